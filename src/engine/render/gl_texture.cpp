@@ -1,0 +1,43 @@
+#include "engine/render/gl_texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace Pelorix {
+namespace {
+
+GLenum Channels(PixelFormat format) { return format == PixelFormat::Gray ? GL_RED : GL_RGBA; }
+
+}  // namespace
+
+GlTexture::GlTexture(int width, int height, PixelFormat format, const uint8_t* pixels, TextureFilter filter,
+                     TextureWrap wrap)
+    : _format(format), _filter(filter) {
+  glGenTextures(1, &_id);
+  Bind();
+  glTexImage2D(GL_TEXTURE_2D, 0, format == PixelFormat::Gray ? GL_R8 : GL_RGBA8, width, height, 0,
+               Channels(format), GL_UNSIGNED_BYTE, nullptr);
+  const GLint sampling = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  filter == TextureFilter::Mipmaps ? GL_LINEAR_MIPMAP_NEAREST : sampling);
+  const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
+  if (pixels) Upload(0, 0, width, height, pixels);
+}
+
+GlTexture::~GlTexture() { glDeleteTextures(1, &_id); }
+
+void GlTexture::Upload(int x, int y, int width, int height, const uint8_t* pixels) {
+  Bind();
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, Channels(_format), GL_UNSIGNED_BYTE, pixels);
+  if (_filter == TextureFilter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlTexture::Bind(int unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, _id);
+}
+
+}  // namespace Pelorix
