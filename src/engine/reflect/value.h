@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace Pelorix {
+
+// Data of the wrong form. Whoever knows the file adds its name.
+class DataError : public EngineError {
+ public:
+  explicit DataError(const std::string& message, int line = 0) : EngineError(message), line(line) {}
+  int line;
+};
+
+// A piece of parsed JSON or YAML. Maps keep their order. Asking for the wrong kind throws DataError.
+class Value {
+ public:
+  enum class Kind { Null, Bool, Integer, Real, Text, List, Map };
+
+  Value() = default;
+  Value(bool value) : _kind(Kind::Bool), _integer(value) {}
+  Value(int value) : _kind(Kind::Integer), _integer(value) {}
+  Value(int64_t value) : _kind(Kind::Integer), _integer(value) {}
+  // Keeps the float's shortest decimal form: 0.1f is written as 0.1.
+  Value(float value);
+  Value(double value) : _kind(Kind::Real), _real(value) {}
+  Value(std::string text) : _kind(Kind::Text), _text(std::move(text)) {}
+  Value(const char* text) : Value(std::string(text)) {}
+  static Value List();
+  static Value Map();
+
+  static Value ParseJson(std::string_view text);
+  static Value ParseYaml(const std::string& text);
+  // Compact, with members in their order.
+  std::string ToJson() const;
+
+  Kind GetKind() const { return _kind; }
+  bool IsNull() const { return _kind == Kind::Null; }
+  bool IsNumber() const { return _kind == Kind::Integer || _kind == Kind::Real; }
+  bool IsText() const { return _kind == Kind::Text; }
+  bool IsList() const { return _kind == Kind::List; }
+  bool IsMap() const { return _kind == Kind::Map; }
+
+  bool AsBool() const;
+  int AsInt() const;
+  int64_t AsInt64() const;
+  float AsFloat() const { return static_cast<float>(AsDouble()); }
+  double AsDouble() const;
+  // A YAML number or flag also reads as the text it was written with.
+  const std::string& AsText() const;
+
+  // A list's items; null counts as an empty list.
+  const std::vector<Value>& Items() const;
+  // A map's members; null counts as an empty map.
+  struct Member;
+  const std::vector<Member>& Members() const;
+  // Null when this is no map or has no such member.
+  const Value* Find(std::string_view key) const;
+  const Value& At(std::string_view key) const;
+
+  Value& Add(Value item);
+  Value& Set(std::string key, Value value);
+
+  // Where it stood in its YAML file, from 1; otherwise 0.
+  int Line() const { return _line; }
+  [[noreturn]] void Fail(const std::string& message) const { throw DataError(message, _line); }
+
+ private:
+  friend class YamlReader;
+  [[noreturn]] void FailExpecting(const char* what) const;
+
+  Kind _kind = Kind::Null;
+  int _line = 0;
+  int64_t _integer = 0;
+  double _real = 0;
+  std::string _text;
+  std::vector<Value> _items;
+  std::vector<Member> _members;
+};
+
+struct Value::Member {
+  std::string key;
+  Value value;
+};
+
+}  // namespace Pelorix
