@@ -1,0 +1,206 @@
+#include "engine/navigation/nav_agent.h"
+
+#include "engine/engine.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/frame_loop.h"
+
+namespace Pelorix {
+namespace {
+
+constexpr float kArrivalDistance = 0.05f;
+constexpr float kCornerDistance = 1.2f;  // From this near a corner, it looks for the way to the next.
+constexpr float kPathCheckSeconds = 0.25f;
+constexpr float kAvoidanceDistance = 2;
+constexpr float kStandingSpeed = 0.05f;
+
+std::vector<Ref<NavAgent>> agents;
+
+Vec3 Level(const Vec3& vector) { return {vector.x, 0, vector.z}; }
+float LevelDistance(const Vec3& a, const Vec3& b) { return glm::length(Level(a - b)); }
+
+}  // namespace
+
+struct NavAgentSystem {
+  static void Run() {
+    for (const Ref<NavAgent>& agent : agents) agent->Walk(GameTime::Delta());
+  }
+};
+
+const FrameSystem kWalkAgents(FramePhase::Navigation, &NavAgentSystem::Run);
+
+REGISTER_TYPE(NavAgent);
+
+void NavAgent::Describe(Type<NavAgent>& type) {
+  type.Field("areaMask", &NavAgent::areaMask)
+      .Setter("areas", &NavAgent::SetAreas)
+      .Field("speed", &NavAgent::speed)
+      .Field("acceleration", &NavAgent::acceleration)
+      .Field("angularSpeed", &NavAgent::angularSpeed)
+      .Field("stoppingDistance", &NavAgent::stoppingDistance)
+      .Field("radius", &NavAgent::radius)
+      .Field("baseOffset", &NavAgent::baseOffset)
+      .Field("steersRotation", &NavAgent::steersRotation);
+}
+
+void NavAgent::SetAreas(const std::vector<int>& areas) {
+  areaMask = 0;
+  for (const int area : areas) areaMask |= NavAreaBit(area);
+}
+
+void NavAgent::Enabling() { agents.emplace_back(this); }
+
+void NavAgent::Disabling() {
+  std::erase(agents, Ref<NavAgent>(this));
+  ClearPath();
+  velocity = Vec3(0);
+}
+
+bool NavAgent::SetDestination(const Vec3& destination) {
+  NavMesh* mesh = IsActiveAndEnabled() ? Attach() : nullptr;
+  if (!mesh) return false;
+  _destination = destination;
+  Plan(*mesh);
+  return true;
+}
+
+float NavAgent::RemainingDistance() const {
+  float distance = 0;
+  Vec3 from = _point.position;
+  for (const Vec3& corner : _corners) distance += LevelDistance(std::exchange(from, corner), corner);
+  return distance;
+}
+
+bool NavAgent::IsOnMesh() const {
+  constexpr float kReach = 1;
+  return IsActiveAndEnabled() &&
+         Navigation::Sample(Owner().Position() - kUp * baseOffset, kReach).has_value();
+}
+
+void NavAgent::Move(const Vec3& offset) {
+  constexpr float kLongestSlide = 1;
+  NavMesh* mesh = IsActiveAndEnabled() ? Attach() : nullptr;
+  const float length = glm::length(Level(offset));
+  if (!mesh || !(length > 0) || !std::isfinite(length)) return;
+  // One slide only looks at the polygons close by.
+  const int slides = CeilToInt(length / kLongestSlide);
+  const NavAreaMask areas = UsableAreas(*mesh);
+  NavPoint point = _point;
+  for (int i = 0; i < slides; ++i) {
+    point = mesh->Slide(point, point.position + Level(offset) / static_cast<float>(slides), areas);
+  }
+  StandAt(point);
+}
+
+void NavAgent::Warp(const Vec3& position) {
+  ClearPath();
+  velocity = Vec3(0);
+  Owner().SetPosition(position);
+  _meshId = 0;
+  Attach();
+}
+
+NavMesh* NavAgent::Attach() {
+  NavMesh* mesh = Navigation::Mesh();
+  if (!mesh || (mesh->Id() == _meshId && Owner().Position() == _placedAt)) return mesh;
+  const std::optional<NavPoint> point = mesh->Locate(Owner().Position() - kUp * baseOffset, areaMask);
+  if (!point) return nullptr;
+  _meshId = mesh->Id();
+  StandAt(*point);
+  return mesh;
+}
+
+void NavAgent::StandAt(const NavPoint& point) {
+  _point = point;
+  Owner().SetPosition(NavSurface::Current()->Footing(point.position) + kUp * baseOffset);
+  _placedAt = Owner().Position();
+}
+
+NavAreaMask NavAgent::UsableAreas(const NavMesh& mesh) const {
+  return areaMask | NavAreaBit(mesh.AreaAt(_point));
+}
+
+void NavAgent::Plan(NavMesh& mesh) {
+  NavPath path = mesh.FindPath(_point, _destination, UsableAreas(mesh));
+  _corners = std::move(path.corners);
+  _pathIsPartial = path.partial;
+  _secondsToPathCheck = kPathCheckSeconds;
+}
+
+void NavAgent::Walk(float seconds) {
+  NavMesh* mesh = Attach();
+  if (!mesh || seconds <= 0) return;
+  if (HasPath()) KeepPathClear(*mesh, seconds);
+  if (HasPath() && HasArrived()) ClearPath();
+
+  const bool walking = HasPath() && !isStopped;
+  velocity = MoveTowards(velocity, walking ? WantedVelocity() : Vec3(0), acceleration * seconds);
+  if (velocity == Vec3(0)) return;
+  const Vec3 before = _point.position;
+  // A long frame must not carry it past the corner that it is making for.
+  Move(ClampLength(velocity * seconds, walking ? LevelDistance(before, _corners.front()) : kInfinity));
+  if (!walking) velocity = ClampLength(velocity, LevelDistance(before, _point.position) / seconds);
+  if (walking && steersRotation && glm::length(velocity) > kStandingSpeed) {
+    Owner().SetRotation(
+        RotateTowards(Owner().Rotation(), LookRotation(Level(velocity)), angularSpeed * seconds));
+  }
+}
+
+// Drops the corners that it has got round, and plans again when it has been steered out of sight of the next.
+void NavAgent::KeepPathClear(NavMesh& mesh, float seconds) {
+  const NavAreaMask areas = UsableAreas(mesh);
+  while (_corners.size() > 1) {
+    const float distance = LevelDistance(_point.position, _corners[0]);
+    const bool passed = distance < kArrivalDistance ||
+                        (distance < kCornerDistance && mesh.CanWalkStraight(_point, _corners[1], areas));
+    if (!passed) break;
+    _corners.erase(_corners.begin());
+  }
+  _secondsToPathCheck -= seconds;
+  if (_secondsToPathCheck > 0) return;
+  _secondsToPathCheck = kPathCheckSeconds;
+  if (!mesh.CanWalkStraight(_point, _corners.front(), areas)) Plan(mesh);
+}
+
+bool NavAgent::HasArrived() const {
+  const float remaining = RemainingDistance();
+  if (remaining <= std::max(stoppingDistance, kArrivalDistance)) return true;
+  // Beside somebody who already stands there is as near as it gets.
+  return remaining < kAvoidanceDistance &&
+         std::ranges::any_of(
+             agents,
+             [&](const Ref<NavAgent>& other) {
+               const float room = radius + other->radius;
+               return other.Get() != this && !other->HasPath() && remaining < room + kArrivalDistance &&
+                      LevelDistance(other->_point.position, _corners.back()) < room;
+             });
+}
+
+Vec3 NavAgent::WantedVelocity() const {
+  // Brakes at half its strength, which leaves some for steering.
+  const float brakingSpeed = std::sqrt(acceleration * std::max(RemainingDistance() - stoppingDistance, 0.0f));
+  return AroundOthers(Normalized(Level(_corners.front() - _point.position))) * std::min(speed, brakingSpeed);
+}
+
+// Only ever bends the heading sideways. Where there is no room to pass, agents brush through each other
+// rather than jam.
+Vec3 NavAgent::AroundOthers(const Vec3& heading) const {
+  constexpr float kStrongestSwerve = 1.6f;
+  const Vec3 right = glm::cross(kUp, heading);
+  const float lookAhead = std::min(kAvoidanceDistance + radius, RemainingDistance());
+  float swerve = 0;
+  for (const Ref<NavAgent>& other : agents) {
+    const Vec3 offset = other->_point.position - _point.position;
+    const float ahead = glm::dot(offset, heading), aside = glm::dot(offset, right);
+    const float room = radius + other->radius;
+    if (other.Get() == this || ahead < -room / 2 || ahead > lookAhead || std::abs(aside) > room) continue;
+    // Dead ahead, both keep right.
+    const float side = aside > kArrivalDistance ? -1.0f : 1.0f;
+    const float inTheWay = std::sqrt(1 - std::abs(aside) / room);
+    swerve +=
+        side * kStrongestSwerve * inTheWay * (1 - std::max(ahead, 0.0f) / (kAvoidanceDistance + radius));
+  }
+  return Normalized(heading + right * Clamp(swerve, -kStrongestSwerve, kStrongestSwerve));
+}
+
+}  // namespace Pelorix

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
+
+namespace Pelorix {
+
+// Keeps its object on the navigation mesh, and walks it to a destination around other agents. A script may
+// write the object's position, and may turn it while it stands.
+class NavAgent : public Component, public ColliderCarrier {
+ public:
+  static void Describe(Type<NavAgent>& type);
+
+  // Finds the path at once. Where the destination cannot be reached, the path ends as near to it as it can.
+  // False when the agent is disabled or there is no mesh.
+  bool SetDestination(const Vec3& destination);
+  const Vec3& Destination() const { return _destination; }
+  void ClearPath() { _corners.clear(); }
+  bool HasPath() const { return !_corners.empty(); }
+  bool IsPathPartial() const { return _pathIsPartial; }
+  // Along the path; 0 without one.
+  float RemainingDistance() const;
+  bool IsOnMesh() const;
+
+  // Steps by `offset`, sliding along the edges in the way. Does nothing while disabled.
+  void Move(const Vec3& offset);
+  // Jumps to the walkable point nearest `position`, whatever the mask, and drops the path. Works while
+  // disabled or inactive too.
+  void Warp(const Vec3& position);
+
+  // Content lists the numbers as `areas`. An agent that stands in another area may still walk out of it.
+  NavAreaMask areaMask = kAllNavAreas;
+  float speed = 3.5f;
+  float acceleration = 16;
+  float angularSpeed = 360;  // Degrees a second.
+  float stoppingDistance = 0;
+  float radius = 0.5f;     // The room that other agents leave it.
+  float baseOffset = 0;    // The object's height above the ground.
+  bool isStopped = false;  // Halts it, and keeps the path.
+  bool steersRotation = true;
+  Vec3 velocity{0};  // Of its walk along a path; Move does not show here.
+
+ private:
+  friend struct NavAgentSystem;
+
+  void Enabling() override;
+  void Disabling() override;
+  void SetAreas(const std::vector<int>& areas);
+
+  // Finds its place on the mesh again if the object was moved by others. Null when there is no mesh.
+  NavMesh* Attach();
+  void StandAt(const NavPoint& point);
+  NavAreaMask UsableAreas(const NavMesh& mesh) const;
+  void Plan(NavMesh& mesh);
+  void Walk(float seconds);
+  void KeepPathClear(NavMesh& mesh, float seconds);
+  bool HasArrived() const;
+  Vec3 WantedVelocity() const;
+  Vec3 AroundOthers(const Vec3& heading) const;
+
+  NavPoint _point;
+  int _meshId = 0;    // Of the mesh that `_point` is on.
+  Vec3 _placedAt{0};  // Where this last put the object.
+  Vec3 _destination{0};
+  std::vector<Vec3> _corners;
+  bool _pathIsPartial = false;
+  float _secondsToPathCheck = 0;
+};
+
+}  // namespace Pelorix
