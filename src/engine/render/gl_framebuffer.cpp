@@ -1,25 +1,43 @@
 #include "engine/render/gl_framebuffer.h"
 
 #include <GLES3/gl3.h>
+#include <SDL_cpuinfo.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace Pelorix {
+namespace {
 
-GlFramebuffer::GlFramebuffer(int width, int height)
-    : _color(width, height, PixelFormat::Rgba), _width(width), _height(height) {
-  glGenRenderbuffers(1, &_depth);
-  glBindRenderbuffer(GL_RENDERBUFFER, _depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+// Multisampling more than doubles the software renderer's work.
+constexpr int kCoresForSoftwareSmoothing = 4;
+
+}  // namespace
+
+int GlFramebuffer::AffordableSamples() {
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (renderer.starts_with("llvmpipe") && SDL_GetCPUCount() < kCoresForSoftwareSmoothing) return 1;
+  GLint most = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &most);
+  return most >= 4 ? 4 : 1;
+}
+
+GlFramebuffer::GlFramebuffer(int width, int height, int samples) : _width(width), _height(height) {
   glGenFramebuffers(1, &_id);
+  glGenRenderbuffers(2, _colorAndDepth.data());
   Bind();
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color.Id(), 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
+  const auto attach = [&](GLuint buffer, GLenum format, GLenum place) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer);
+  };
+  attach(_colorAndDepth[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  attach(_colorAndDepth[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
 GlFramebuffer::~GlFramebuffer() {
   glDeleteFramebuffers(1, &_id);
-  glDeleteRenderbuffers(1, &_depth);
+  glDeleteRenderbuffers(2, _colorAndDepth.data());
 }
 
 void GlFramebuffer::Bind() const {
@@ -27,9 +45,10 @@ void GlFramebuffer::Bind() const {
   glViewport(0, 0, _width, _height);
 }
 
-void GlFramebuffer::BindWindow(int width, int height) {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
+void GlFramebuffer::CopyTo(unsigned target) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _id);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 std::vector<uint8_t> GlFramebuffer::ReadPixels() const {

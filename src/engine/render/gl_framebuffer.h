@@ -1,34 +1,37 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/gl_texture.h"
-
 namespace Pelorix {
 
-// A picture with depth that can be drawn into and then used as a texture.
+// A picture with depth to draw into. With several samples to a pixel its edges come out smooth, but it has to
+// be copied to a plain one before it can be read or shown.
 class GlFramebuffer {
  public:
-  GlFramebuffer(int width, int height);
+  // 4, or 1 where a small processor has to stand in for the graphics card.
+  static int AffordableSamples();
+
+  GlFramebuffer(int width, int height, int samples);
   GlFramebuffer(const GlFramebuffer&) = delete;
   GlFramebuffer& operator=(const GlFramebuffer&) = delete;
   ~GlFramebuffer();
 
   // Makes it the target of drawing, with a viewport that covers it.
   void Bind() const;
-  static void BindWindow(int width, int height);
-
+  void CopyTo(const GlFramebuffer& sameSized) const { CopyTo(sameSized._id); }
+  void CopyToWindow() const { CopyTo(0); }
   // RGBA, top row first.
   std::vector<uint8_t> ReadPixels() const;
 
-  const GlTexture& Texture() const { return _color; }
   bool HasSize(int width, int height) const { return width == _width && height == _height; }
 
  private:
-  GlTexture _color;
+  void CopyTo(unsigned target) const;
+
   unsigned _id = 0;
-  unsigned _depth = 0;
+  std::array<unsigned, 2> _colorAndDepth{};
   int _width;
   int _height;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -27,7 +26,6 @@ class GlProgram {
   void Set(const char* uniform, const Vec4& value) const;
   void Set(const char* uniform, const Color& value) const;
   void Set(const char* uniform, const Mat4& value) const;
-  void Set(const char* uniform, std::span<const Vec4> values) const;
 
  private:
   int Location(const char* uniform) const;
