@@ -1,0 +1,120 @@
+#include "engine/ui/picture_files.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+
+namespace Pelorix {
+namespace {
+
+constexpr int kChannels = 4;
+constexpr float kLargestSide = 100'000;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// The numbers of an attribute; none when the element lacks it.
+std::vector<float> Numbers(std::string_view element, std::string_view attribute) {
+  std::string start = std::string(attribute) + '=';
+  size_t at = element.find(start);
+  while (at != std::string_view::npos && element[at - 1] > ' ') at = element.find(start, at + 1);
+  if (at == std::string_view::npos) return {};
+  std::istringstream stream{std::string(element.substr(at + start.size()))};
+  stream.ignore();  // The opening quote.
+  std::vector<float> numbers;
+  for (float number = 0; stream >> number;) numbers.push_back(number);
+  return numbers;
+}
+
+// Takes over `loaded`. Gives its top left corner, premultiplied, repeating the edge where it is too small.
+AtlasPixels TakePixels(SDL_Surface* loaded, glm::ivec2 size) {
+  Surface source(loaded, SDL_FreeSurface);
+  Surface rgba(source ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+               SDL_FreeSurface);
+  if (!rgba || rgba->w < 1 || rgba->h < 1) {
+    Log::Error("Cannot draw a picture: {}", SDL_GetError());
+    return {};
+  }
+  AtlasPixels pixels(size_t(size.x) * size.y * kChannels);
+  uint8_t* to = pixels.data();
+  for (int y = 0; y < size.y; ++y) {
+    const uint8_t* row =
+        static_cast<uint8_t*>(rgba->pixels) + ptrdiff_t(std::min(y, rgba->h - 1)) * rgba->pitch;
+    for (int x = 0; x < size.x; ++x, to += kChannels) {
+      std::memcpy(to, row + ptrdiff_t(std::min(x, rgba->w - 1)) * kChannels, kChannels);
+    }
+  }
+  Premultiply(pixels);
+  return pixels;
+}
+
+// Each new texel is the mean of those that it covers.
+AtlasPixels Resized(const AtlasPixels& pixels, glm::ivec2 from, glm::ivec2 to) {
+  AtlasPixels resized;
+  for (int y = 0; y < to.y; ++y) {
+    for (int x = 0; x < to.x; ++x) {
+      glm::ivec2 first = glm::ivec2(x, y) * from / to;
+      glm::ivec2 end = glm::max(glm::ivec2(x + 1, y + 1) * from / to, first + 1);
+      glm::ivec4 sum(0);
+      for (int v = first.y; v < end.y; ++v) {
+        for (int u = first.x; u < end.x; ++u) {
+          for (int c = 0; c < kChannels; ++c) sum[c] += pixels[(v * from.x + u) * kChannels + c];
+        }
+      }
+      sum /= (end.x - first.x) * (end.y - first.y);
+      for (int c = 0; c < kChannels; ++c) resized.push_back(uint8_t(sum[c]));
+    }
+  }
+  return resized;
+}
+
+}  // namespace
+
+SvgHeader ReadSvgHeader(std::string_view svg) {
+  size_t start = svg.find("<svg");
+  if (start == std::string_view::npos || svg.find("</svg>", start) == std::string_view::npos) {
+    throw std::runtime_error("not a whole SVG picture");
+  }
+  std::string_view root = svg.substr(start, svg.find('>', start) - start);
+  auto side = [root](std::string_view attribute) {
+    std::vector<float> numbers = Numbers(root, attribute);
+    if (numbers.size() == 1 && numbers[0] >= 1 && numbers[0] <= kLargestSide) return numbers[0];
+    throw std::runtime_error("the svg element needs a " + std::string(attribute) + " in UI units");
+  };
+  SvgHeader header{{side("width"), side("height")}};
+
+  std::vector<float> slice = Numbers(root, "data-slice");
+  if (slice.empty()) return header;
+  if (slice.size() != 4 || std::ranges::min(slice) < 0 || slice[0] + slice[2] > header.size.x ||
+      slice[1] + slice[3] > header.size.y) {
+    throw std::runtime_error("data-slice needs left, top, right and bottom borders that fit in the picture");
+  }
+  header.borders = {slice[0], slice[1], slice[2], slice[3]};
+  return header;
+}
+
+AtlasPixels PaintSvg(const std::string& svg, glm::ivec2 size) {
+  SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, size.x, 0);
+  SDL_RWclose(stream);
+  return TakePixels(surface, size);
+}
+
+AtlasPixels PaintPng(const std::string& path, glm::ivec2 size) {
+  SDL_Surface* surface = IMG_Load(path.c_str());
+  glm::ivec2 original = surface ? glm::ivec2(surface->w, surface->h) : glm::ivec2(0);
+  AtlasPixels pixels = TakePixels(surface, original);
+  return pixels.empty() ? pixels : Resized(pixels, original, size);
+}
+
+void Premultiply(AtlasPixels& pixels) {
+  for (size_t i = 0; i + kChannels <= pixels.size(); i += kChannels) {
+    for (size_t c = 0; c < 3; ++c) pixels[i + c] = uint8_t((pixels[i + c] * pixels[i + 3] + 127) / 255);
+  }
+}
+
+}  // namespace Pelorix

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/atlas.h"
+
+// Reading the files that sprites are made from. A painter that cannot read its file logs that and gives no
+// pixels.
+namespace Pelorix {
+
+// What the root element of an SVG file says, in UI units.
+struct SvgHeader {
+  Vec2 size{0};
+  // Left, top, right, bottom.
+  Vec4 borders{0};
+};
+
+// Throws when the text is not a picture with a size, or its borders do not fit in it.
+SvgHeader ReadSvgHeader(std::string_view svg);
+
+AtlasPixels PaintSvg(const std::string& svg, glm::ivec2 size);
+AtlasPixels PaintPng(const std::string& path, glm::ivec2 size);
+
+void Premultiply(AtlasPixels& pixels);
+
+}  // namespace Pelorix
