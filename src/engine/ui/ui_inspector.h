@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace Pelorix {
+
+class SceneObject;
+
+// Something that the player can read or touch.
+struct UiElement {
+  enum class Kind { Text, Tap, Drag };
+
+  Kind kind = Kind::Text;
+  Ref<SceneObject> object;
+  // Without its tags. For a control, the first text inside it.
+  std::string text;
+  // The part that is in sight, in pixels from the bottom left.
+  Rect pixels;
+  // Something else lies over its centre.
+  bool covered = false;
+  // A control that is not interactable.
+  bool disabled = false;
+  // A text that spills out of its rectangle.
+  bool overflows = false;
+};
+
+// What is on the screen, as a player would tell it. For tests and the playtest driver.
+class UiInspector {
+ public:
+  // Back to front.
+  static std::vector<UiElement> Elements();
+  // Whether some visible text contains this.
+  static bool ShowsText(std::string_view part);
+  // The centre, in pixels, of what is meant by a label, by an object's name or by the end of its path
+  // ("Shop/Close"); failing those, by a part of a label. Of several, the frontmost that is not covered.
+  static std::optional<Vec2> Locate(std::string_view labelOrName);
+};
+
+}  // namespace Pelorix
