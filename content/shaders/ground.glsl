@@ -3,7 +3,6 @@ uniform sampler2D uShore;
 uniform sampler2D uShadows;
 uniform sampler2D uRipples;
 uniform vec4 uMapArea;  // Corner, and one over the size.
-uniform vec2 uShoreRange;
 uniform vec2 uShadowSlant;
 uniform vec4 uShallowColor;
 uniform vec4 uFoamColor;
@@ -15,7 +14,7 @@ const float kWavesPerSecond = 0.2;
 vec2 MapPlace(vec2 place) { return (place - uMapArea.xy) * uMapArea.zw; }
 
 // Positive out to sea.
-float ShoreDistance(vec2 place) { return mix(uShoreRange.x, uShoreRange.y, texture(uShore, MapPlace(place)).r); }
+float ShoreDistance(vec2 place) { return texture(uShore, MapPlace(place)).r; }
 
 vec3 Daylight(vec3 position) {
   return mix(kShade, vec3(1.0), texture(uShadows, MapPlace(position.xz + uShadowSlant * position.y)).r);

@@ -34,7 +34,7 @@ struct IslandColors {
   Color meadow = Color::Hex(0x93D94F);  // Patches in the grass, and the tops of crags.
   Color bank = Color::Hex(0x4FA83E);    // The edge of the turf.
   Color path = Color::Hex(0xEBC784);
-  Color cliff = Color::Hex(0xB9A493);
+  Color cliff = Color::Hex(0xD2B79C);
 };
 
 // The lie of an island's land. Points are (x, z) from the island's own position.

@@ -42,6 +42,12 @@ void MeshData::Append(const MeshData& other, const Mat4& transform) {
   }
 }
 
+std::vector<Vec3> MeshData::Corners() const {
+  std::vector<Vec3> corners;
+  for (const MeshVertex& vertex : vertices) corners.push_back(vertex.position);
+  return corners;
+}
+
 int MeshData::SlotIndex(const std::string& name) {
   const auto found = std::ranges::find(slots, name);
   if (found != slots.end()) return int(found - slots.begin());
@@ -53,8 +59,8 @@ void MeshData::Recolor(const SlotColors& colors) {
   for (MeshVertex& vertex : vertices) {
     MeshPaint& paint = vertex.paint;
     if (paint.slot == kNoColorSlot) continue;
-    const auto found = colors.find(slots[paint.slot]);
-    if (found != colors.end()) paint.color = (found->second * paint.shade).WithAlpha(found->second.a);
+    const Color* found = colors.Find(slots[paint.slot]);
+    if (found) paint.color = (*found * paint.shade).WithAlpha(found->a);
   }
 }
 

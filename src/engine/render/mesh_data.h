@@ -1,15 +1,15 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ordered_map.h"
 
 namespace Pelorix {
 
 // Colours by the name of the slot they fill.
-using SlotColors = std::map<std::string, Color>;
+using SlotColors = OrderedMap<std::string, Color>;
 
 inline constexpr int kNoColorSlot = -1;
 
@@ -36,6 +36,7 @@ struct MeshData {
   Bounds bounds;
 
   int TriangleCount() const { return int(vertices.size() / 3); }
+  std::vector<Vec3> Corners() const;
 
   // Works out the normal and grows the bounds. A triangle without area is left out.
   void AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, const MeshPaint& paint);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/shared.h"
+#include "engine/physics/triangle_source.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/renderable.h"
 
@@ -13,7 +14,7 @@ class Model;
 
 // Draws a model that may move or change. All of them together cost one draw call, and the see-through ones
 // another. What stands still for good should be Scenery, which is cheaper and casts a shadow.
-class ModelRenderer : public Renderable {
+class ModelRenderer : public Renderable, public TriangleSource {
  public:
   static void Describe(Type<ModelRenderer>& type);
 
@@ -28,6 +29,7 @@ class ModelRenderer : public Renderable {
   const Shared<Material>& OwnMaterial();
 
   void Collect(ViewList& list) override;
+  std::vector<Vec3> CollisionTriangles() override;
 
   Color Tint;         // An alpha below 1 makes the model see-through.
   float Glow = 0;     // 1 shows the colours whatever the light.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/shared.h"
+#include "engine/physics/triangle_source.h"
 #include "engine/render/mesh_data.h"
 #include "engine/scene/component.h"
 
@@ -11,9 +12,11 @@ class Model;
 // A solid model that stays where it was when enabled. It is merged with its neighbours, casts a shadow on
 // land and sea, and gets a ring of foam where it stands in water. Switching one on or off redoes the shadows
 // of the whole world, so what comes and goes in play should be a ModelRenderer.
-class Scenery : public Component {
+class Scenery : public Component, public TriangleSource {
  public:
   static void Describe(Type<Scenery>& type);
+
+  std::vector<Vec3> CollisionTriangles() override;
 
  private:
   void Enabling() override;

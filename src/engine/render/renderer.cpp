@@ -1,0 +1,135 @@
+#include "engine/render/renderer.h"
+
+#include <SDL_image.h>
+
+#include <deque>
+
+#include "engine/engine.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_framebuffer.h"
+#include "engine/render/gl_state.h"
+#include "engine/render/renderable.h"
+#include "engine/render/view_list.h"
+#include "engine/render/view_painter.h"
+#include "engine/scene/frame_loop.h"
+
+namespace Pelorix {
+namespace {
+
+constexpr Color kNoCameraBackground = Color::Hex(0x12305A);
+// Single precision would make the waves jerky after some hours, so their clock starts over.
+constexpr double kWaveClockSeconds = 4000;
+
+struct Pass {
+  Ref<Camera> camera;
+  ViewList list;
+};
+
+Overlay* overlay = nullptr;
+DrawCost cost;
+
+// What the renderer keeps on the graphics card.
+struct Device {
+  std::optional<ViewPainter> painter;
+  std::optional<GlFramebuffer> picture;
+  std::optional<GlFramebuffer> multisampled;
+
+  ViewPainter& Painter() { return painter ? *painter : painter.emplace(); }
+};
+
+// Neither of these is ever freed: by the time statics are destroyed the GL context is gone.
+Device& TheDevice() {
+  static Device& device = *new Device();
+  return device;
+}
+
+std::deque<Pass>& Passes() {
+  static auto& passes = *new std::deque<Pass>();
+  return passes;
+}
+
+void Fill(ViewList& list, const Camera& camera) {
+  list.Clear();
+  list.view = camera.CurrentView();
+  list.background = camera.Background;
+  list.farClip = camera.FarClip;
+  list.FindStillWorld();
+  for (Renderable* renderable : Renderable::All()) {
+    if (list.view.Shows(renderable->Owner().Layer())) renderable->Collect(list);
+  }
+  list.translucents.SortFarToNear(list.view.eye);
+}
+
+void Prepare() {
+  cost = {};
+  if (overlay) overlay->Prepare(cost);
+  std::vector<Ref<Camera>> cameras = Camera::All();
+  std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->Layers.bits == 0; });
+  Passes().resize(cameras.size());
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    Pass& pass = Passes()[i];
+    pass.camera = cameras[i];
+    Fill(pass.list, *pass.camera);
+    pass.list.Count(cost);
+  }
+}
+
+GlFramebuffer& FitToScreen(std::optional<GlFramebuffer>& target, int samples) {
+  const int width = std::max(Screen::Width(), 1);
+  const int height = std::max(Screen::Height(), 1);
+  return target && target->HasSize(width, height) ? *target : target.emplace(width, height, samples);
+}
+
+void DrawCameras(const GlFramebuffer& picture) {
+  bool smooth = false;
+  for (Pass& pass : Passes()) {
+    pass.list.FindStillWorld();  // Objects are destroyed between preparing and drawing.
+    smooth |= pass.list.HasEdgesToSmooth();
+  }
+  static const int kSamples = GlFramebuffer::AffordableSamples();
+  const GlFramebuffer& target =
+      smooth && kSamples > 1 ? FitToScreen(TheDevice().multisampled, kSamples) : picture;
+  target.Bind();
+  GlState::ClearColor(Passes().empty() ? kNoCameraBackground : Passes().front().list.background);
+  for (Pass& pass : Passes()) {
+    GlState::ClearDepth();
+    TheDevice().Painter().DrawWorld(pass.list, float(std::fmod(GameTime::PreciseNow(), kWaveClockSeconds)));
+    if (overlay && pass.camera) overlay->DrawInWorld(*pass.camera);
+  }
+  if (&target != &picture) target.CopyTo(picture);
+}
+
+void Draw() {
+  const GlFramebuffer& picture = FitToScreen(TheDevice().picture, 1);
+  DrawCameras(picture);
+  picture.Bind();
+  if (overlay) overlay->DrawOnScreen();
+  for (const Pass& pass : Passes()) TheDevice().Painter().DrawOverCanvases(pass.list);
+  if (Window::IsOpen()) picture.CopyToWindow();
+}
+
+const FrameSystem kPrepare(FramePhase::PrepareDraw, &Prepare);
+const FrameSystem kDraw(FramePhase::Draw, &Draw);
+
+}  // namespace
+
+void Renderer::SetOverlay(Overlay* newOverlay) { overlay = newOverlay; }
+
+DrawCost Renderer::Cost() { return cost; }
+
+void Renderer::SavePicture(const std::string& path) {
+  Window::EnsureContext();
+  Draw();
+  std::vector<uint8_t> pixels = TheDevice().picture->ReadPixels();
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), Screen::Width(), Screen::Height(), 32,
+                                         Screen::Width() * 4, SDL_PIXELFORMAT_RGBA32),
+      &SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    throw EngineError(fmt::format("Cannot write {}: {}", path, SDL_GetError()));
+  }
+}
+
+}  // namespace Pelorix
