@@ -51,7 +51,7 @@ Value Write(const DateTime& source);
 
 int ReadEnum(const EnumTable& table, const Value& value);
 // A map's key as the value it stands for: a number where it looks like one.
-Value KeyAsValue(const std::string& key, int line);
+Value KeyAsValue(const std::string& key);
 void CheckText(const std::string& text, ContentCheck& check);
 
 using ObjectTest = bool (*)(Object& object);
@@ -268,7 +268,7 @@ struct Coder<OrderedMap<K, V>> {
       if constexpr (std::is_same_v<K, std::string>) {
         key = member.key;
       } else {
-        Coder<K>::Read(key, Codecs::KeyAsValue(member.key, member.value.Line()), context);
+        Coder<K>::Read(key, Codecs::KeyAsValue(member.key), context);
       }
       Coder<V>::Read(target[key], member.value, context);
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -22,15 +22,20 @@ class Value {
  public:
   enum class Kind { Null, Bool, Integer, Real, Text, List, Map };
 
-  Value() = default;
-  Value(bool value) : _kind(Kind::Bool), _integer(value) {}
-  Value(int value) : _kind(Kind::Integer), _integer(value) {}
-  Value(int64_t value) : _kind(Kind::Integer), _integer(value) {}
+  Value();
+  Value(bool value);
+  Value(int value);
+  Value(int64_t value);
   // Keeps the float's shortest decimal form: 0.1f is written as 0.1.
   Value(float value);
-  Value(double value) : _kind(Kind::Real), _real(value) {}
-  Value(std::string text) : _kind(Kind::Text), _text(std::move(text)) {}
-  Value(const char* text) : Value(std::string(text)) {}
+  Value(double value);
+  Value(std::string text);
+  Value(const char* text);
+  Value(const Value& other);
+  Value(Value&& other) noexcept;
+  Value& operator=(const Value& other);
+  Value& operator=(Value&& other) noexcept;
+  ~Value();
   static Value List();
   static Value Map();
 

@@ -63,7 +63,8 @@ class Component : public Object {
   // Only after Wake. The object and its other components can still be used.
   virtual void Destroying() {}
 
-  // These two are called on inactive objects too, once the tree they are in has been built.
+  // These two are called on inactive objects too, ParentChanged also when a new tree is placed, parents
+  // first.
   virtual void ParentChanged() {}
   // A child was added, removed, moved in the order, or switched on or off.
   virtual void ChildrenChanged() {}
@@ -93,6 +94,7 @@ class Component : public Object {
   std::shared_ptr<SceneObject> _owner;
   bool _enabled = true;
   bool _awake = false;
+  bool _waking = false;
   bool _live = false;
   bool _started = false;
   bool _dying = false;

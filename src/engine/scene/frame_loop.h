@@ -32,7 +32,7 @@ class FrameLoop {
  public:
   // One frame up to the present time of Clock, ending with the end-of-frame waits and what is to be
   // destroyed.
-  static void Update();
+  static void Update(bool draw = false);
   // Draws the frame that Update prepared; needs a GL context.
   static void Draw();
   static void Run(FramePhase phase);

@@ -67,6 +67,7 @@ class Scenes {
   template <class T>
   static Ref<T> Find(bool includeInactive = false) {
     for (const auto& root : Roots()) {
+      if (!includeInactive && !root->IsActiveSelf()) continue;
       if (Ref<T> found = root->GetInChildren<T>(includeInactive)) return found;
     }
     return {};
@@ -75,6 +76,7 @@ class Scenes {
   static std::vector<Ref<T>> FindAll(bool includeInactive = false) {
     std::vector<Ref<T>> all;
     for (const auto& root : Roots()) {
+      if (!includeInactive && !root->IsActiveSelf()) continue;
       for (Ref<T>& found : root->GetAllInChildren<T>(includeInactive)) all.push_back(std::move(found));
     }
     return all;

@@ -1,0 +1,111 @@
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/yaml.h>
+
+#include <limits>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "engine/core/format.h"
+#include "engine/reflect/value.h"
+
+namespace Pelorix {
+
+// Builds a Value straight from the parser's events, which is much quicker than going through its node tree.
+class YamlReader : public YAML::EventHandler {
+ public:
+  Value TakeResult() { return std::move(_result); }
+
+  void OnDocumentStart(const YAML::Mark&) override {}
+  void OnDocumentEnd() override {}
+  void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Finish(At(mark, {}), anchor); }
+  void OnAlias(const YAML::Mark&, YAML::anchor_t anchor) override {
+    Finish(_anchors[anchor], YAML::NullAnchor);
+  }
+  void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
+                const std::string& text) override {
+    const bool quoted = tag == "!";
+    Value value = quoted ? Value(text) : Interpret(text);
+    value._text = text;
+    Finish(At(mark, std::move(value)), anchor);
+  }
+  void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                       YAML::EmitterStyle::value) override {
+    _open.push_back({At(mark, Value::List()), anchor});
+  }
+  void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                  YAML::EmitterStyle::value) override {
+    _open.push_back({At(mark, Value::Map()), anchor});
+  }
+  void OnSequenceEnd() override { Close(); }
+  void OnMapEnd() override { Close(); }
+
+ private:
+  struct Container {
+    Value value;
+    YAML::anchor_t anchor;
+    std::optional<std::string> key;
+    // What "<<" brought in; the map's own members win.
+    Value merged = Value::Map();
+  };
+
+  static Value At(const YAML::Mark& mark, Value value) {
+    value._line = mark.line + 1;
+    return value;
+  }
+
+  static Value Interpret(const std::string& text) {
+    if (text == "true" || text == "false") return text == "true";
+    if (text == ".inf") return std::numeric_limits<double>::infinity();
+    if (text.find_first_not_of("0123456789+-.e") != std::string::npos) return text;
+    if (const auto number = ParseInteger(text)) return *number;
+    if (const auto number = ParseReal(text)) return *number;
+    return text;
+  }
+
+  void Close() {
+    Container closed = std::move(_open.back());
+    _open.pop_back();
+    if (!closed.merged._members.empty()) {
+      for (Value::Member& own : closed.value._members) closed.merged.Set(own.key, std::move(own.value));
+      closed.value._members = std::move(closed.merged._members);
+    }
+    Finish(std::move(closed.value), closed.anchor);
+  }
+
+  void Finish(Value value, YAML::anchor_t anchor) {
+    if (anchor != YAML::NullAnchor) _anchors[anchor] = value;
+    if (_open.empty()) {
+      _result = std::move(value);
+    } else if (Container& parent = _open.back(); parent.value.IsList()) {
+      parent.value.Add(std::move(value));
+    } else if (!parent.key) {
+      parent.key = value.AsText();
+      if (parent.value.Find(*parent.key)) value.Fail(fmt::format("\"{}\" is given twice", *parent.key));
+    } else {
+      AddMember(parent, *std::exchange(parent.key, std::nullopt), std::move(value));
+    }
+  }
+
+  static void AddMember(Container& map, std::string key, Value value) {
+    if (key != "<<") return map.value._members.push_back({std::move(key), std::move(value)});
+    for (const Value::Member& member : value.Members()) map.merged.Set(member.key, member.value);
+  }
+
+  std::vector<Container> _open;
+  std::map<YAML::anchor_t, Value> _anchors;
+  Value _result;
+};
+
+Value Value::ParseYaml(const std::string& text) {
+  std::istringstream stream(text);
+  YamlReader reader;
+  try {
+    YAML::Parser(stream).HandleNextDocument(reader);
+  } catch (const YAML::Exception& error) {
+    throw DataError(error.msg, error.mark.line + 1);
+  }
+  return reader.TakeResult();
+}
+
+}  // namespace Pelorix

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/scene/scenes.h"
+#include "playtest/playtest.h"
+
+namespace Pelorix {
+
+// Brings objects to life that are written like a scene file, and gives the first of them.
+Ref<SceneObject> Spawn(const std::string& yaml);
+
+// Runs `sitting` in a process of its own, as one launch of the game; its failures fail the test. Two sittings
+// on one data directory are a restart. The test's own process must not have launched or drawn anything
+// before.
+void InOwnProcess(const std::function<void()>& sitting);
+
+}  // namespace Pelorix

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+
+namespace Pelorix {
+
+// A script's command that could not do what it was asked.
+class PlaytestFailure : public EngineError {
+ public:
+  using EngineError::EngineError;
+};
+
+// The real game on a simulated clock, without a window, played through touches and keys. A process runs it
+// once.
+class Playtest {
+ public:
+  static constexpr int kFramesPerSecond = 30;
+  static constexpr double kPatienceSeconds = 120;
+
+  struct Options {
+    // A temporary one when empty.
+    std::string dataDirectory;
+    uint64_t seed = 1;
+    std::string size = "540x960";
+    std::string utc = "2030-05-01T09:00:00Z";
+    bool debug = false;
+    std::string scene;
+    // Empty for the build's own.
+    std::string version;
+  };
+
+  // Sets up the simulated platform with nothing running on it.
+  static void Prepare(const Options& options);
+  // Prepares, and starts the game.
+  static void Launch(const Options& options);
+  // A new directory that is removed when this process ends.
+  static std::string MakeTemporaryDirectory();
+
+  static void Step(int frames = 1);
+  static void Wait(double seconds);
+  // Steps until `done` holds; throws PlaytestFailure, saying `what` never came, when patience runs out.
+  static void Until(const std::string& what, const std::function<bool()>& done,
+                    double patience = kPatienceSeconds);
+  // As if the app had been suspended that long.
+  static void Skip(double seconds);
+
+  // Positions are the engine's: pixels from the bottom left. Each of these plays the frames that it takes.
+  static void Press(Vec2 position);
+  static void Move(Vec2 position);
+  static void Release();
+  static void Tap(Vec2 position);
+  static void Drag(Vec2 from, Vec2 to, double seconds = 0.3);
+  // From a script's coordinates, which count from the top left.
+  static Vec2 FromTopLeft(float x, float y);
+
+  // Runs commands, separated by line breaks or "; ". Throws PlaytestFailure at the first that fails.
+  static void Run(const std::string& script);
+
+  // How long each frame since the last call took to update.
+  static std::vector<double> TakeFrameMilliseconds();
+};
+
+// What follows a command's name.
+class CommandArguments {
+ public:
+  explicit CommandArguments(std::string text) : _text(std::move(text)) {}
+
+  const std::string& Text() const { return _text; }
+  int Count() const;
+  // These two throw PlaytestFailure when the word is missing or no number.
+  std::string Word(int index) const;
+  double Number(int index) const;
+
+ private:
+  std::string _text;
+};
+
+// Adds a command to the scripts' language. Define one at namespace scope. A name may be two words: "until
+// screen".
+struct PlaytestCommand {
+  PlaytestCommand(const char* name, void (*run)(const CommandArguments& arguments));
+};
+
+}  // namespace Pelorix
