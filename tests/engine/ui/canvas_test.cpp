@@ -1,0 +1,122 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/platform/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/picture_files.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "support/testing.h"
+
+namespace Pelorix {
+namespace {
+
+MATCHER_P2(IsAt, x, y, "") { return glm::distance(Vec2(arg), Vec2(x, y)) < 0.01f; }
+
+float Area(const UiMesh& mesh) {
+  float area = 0;
+  for (const UiQuad& quad : mesh.quads) {
+    Vec2 a = quad.corners[2].position - quad.corners[0].position;
+    Vec2 b = quad.corners[3].position - quad.corners[1].position;
+    area += std::abs(a.x * b.y - a.y * b.x) / 2;
+  }
+  return area;
+}
+
+TEST(Canvas, ShowsTheWholePageOnEveryScreen) {
+  Playtest::Prepare({});
+  const auto root = Spawn(R"([{name: C, Canvas: {}, children: [
+      {name: Bar, active: false, UiRect: {anchor: fillTop, size: [0, 100], inset: [20, 0, 40, 0]}}]}])");
+  const UiRect& bar = UiRect::Of(*root->Child(0));
+  EXPECT_THAT(bar.Size(), IsAt(1020, 100));
+  EXPECT_THAT(root->Child(0)->Position(), IsAt(-0.1f, 9.6f));
+
+  Screen::Resize(540, 1260);
+  Playtest::Step();
+  EXPECT_THAT(UiRect::Of(*root).Size(), IsAt(1080, 2520));
+  EXPECT_THAT(bar.ScreenRect().max, IsAt(520, 1260));
+
+  Screen::Resize(1920, 960);
+  Playtest::Step();
+  EXPECT_THAT(UiRect::Of(*root).Size(), IsAt(3840, 1920));
+}
+
+TEST(UiRect, AgreesWithItsObjectsPosition) {
+  Playtest::Prepare({});
+  const auto root = Spawn(R"([{name: C, Canvas: {}, children: [
+      {name: Panel, UiRect: {size: [400, 400]}, children: [{name: Pin, UiRect: {anchor: topRight, at: [-10, -10]}}]},
+      {name: Other, UiRect: {at: [100, 0], size: [200, 200]}}]}])");
+  const auto pin = root->Find("Panel/Pin");
+  UiRect& rect = UiRect::Of(*pin);
+
+  pin->SetLocalPosition({150, 190, 0});
+  EXPECT_THAT(rect.AnchoredPosition(), IsAt(-50, -10));
+  UiRect::Of(*root->Find("Panel")).SetSize({600, 400});
+  EXPECT_THAT(pin->LocalPosition(), IsAt(250, 190));
+
+  EXPECT_THAT(Instantiate(*pin, root->Find("Other"))->LocalPosition(), IsAt(50, 90));
+  EXPECT_THAT(Instantiate(*pin, {3, 4, 0}, kNoRotation, root)->Position(), IsAt(3, 4));
+  pin->SetParent(root->Find("Other"), true);
+  EXPECT_THAT(pin->Position(), IsAt(2.5f, 1.9f));
+
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetOffsets({10, 20}, {-30, -40});
+  rect.SetOffsetMin({0, 0});
+  EXPECT_THAT(rect.Size(), IsAt(170, 160));
+  EXPECT_THAT(rect.OffsetMax(), IsAt(-30, -40));
+}
+
+TEST(Image, FillsItsShare) {
+  Playtest::Prepare({});
+  const auto image =
+      Spawn("[{name: C, Canvas: {}, children: [{name: I, UiRect: {}, Image: {}}]}]")->GetInChildren<Image>();
+  for (ImageFill fill :
+       {ImageFill::Left, ImageFill::Top, ImageFill::Clockwise, ImageFill::CounterClockwise}) {
+    image->SetFill(fill);
+    for (float amount : {-1.0f, 0.125f, 0.5f, 0.875f, 2.0f}) {
+      image->SetFillAmount(amount);
+      EXPECT_NEAR(Area(image->Mesh(1)), Clamp01(amount) * 100 * 100, 1) << EnumName(fill) << " " << amount;
+    }
+  }
+}
+
+TEST(Canvas, DrawsSpritesTextAndClippedListsInOneCall) {
+  Playtest::Prepare({});
+  Spawn(R"([{name: C, Canvas: {}, children: [
+      {name: Panel, Image: {sprite: art/ui/panel}},
+      {name: Clip, UiRect: {}, RectClip: {}, children: [
+          {name: Label, UiRect: {size: [300, 60]}, Text: {text: Hello}},
+          {name: Flag, UiRect: {at: [50, 0]}, Image: {sprite: flags/se}}]},
+      {name: Fish, UiRect: {}, Image: {sprite: models/fish/perch}}]}])");
+  Playtest::Step();
+  EXPECT_EQ(Renderer::Cost().drawCalls, 1);
+}
+
+TEST(Atlas, ForgetsOldPicturesButNotWhatOneFrameNeeds) {
+  Atlas atlas;
+  auto showBackdrops = [&] {
+    atlas.Trim();
+    for (uint32_t i = 0; i < 4; ++i) {
+      if (!atlas.Find({nullptr, i})) atlas.Add({nullptr, i}, {2000, 2000}, {});
+    }
+  };
+  const int first = atlas.Generation();
+  for (int frame = 0; frame < 5; ++frame) showBackdrops();
+  EXPECT_EQ(atlas.Generation(), first + 1);
+}
+
+TEST(Sprite, IsOneObjectPerNameAndRefusesBadPictures) {
+  Playtest::Prepare({});
+  EXPECT_EQ(Assets::Load<Sprite>("models/fish/perch"), Assets::Load<Sprite>("models/fish/perch"));
+  EXPECT_FALSE(Assets::Load<Sprite>("flags/nowhere"));
+  EXPECT_EQ(Log::TakeFaults().size(), 1u);
+
+  EXPECT_THAT(ReadSvgHeader(R"(<svg stroke-width="3" width="40" height="20"></svg>)").size, IsAt(40, 20));
+  for (const char* svg : {"", R"(<svg width="9" height="9">)", R"(<svg width="9"></svg>)",
+                          R"(<svg width="9" height="9" data-slice="5 0 5 0"></svg>)"}) {
+    EXPECT_ANY_THROW(ReadSvgHeader(svg)) << svg;
+  }
+}
+
+}  // namespace
+}  // namespace Pelorix
