@@ -37,7 +37,7 @@ float WaterEdge(vec4 swell) {
 
 // The white band behind the water's edge.
 float EdgeFoam(float shore, float edge, vec4 swell) {
-  return 1.0 - Edge(edge * 0.75 + 0.06 + 0.3 * swell.g, 0.04, shore);
+  return 1.0 - Edge(edge * 0.75 + 0.2 * swell.g + 0.3 * swell.b, 0.04, shore);
 }
 
 // The last inches of water, with the sand showing through.

@@ -47,7 +47,7 @@ void main() {
   float detail = 1.0 - smoothstep(0.15, 0.5, range);
 
   vec3 color = WaterColor(shore, swell);
-  color += (smoothstep(0.42, 0.58, chop.r) - 0.5) * vec3(0.012, 0.034, 0.03) * detail;
+  color += Edge(0.52, 0.05, chop.r) * vec3(0.012, 0.03, 0.028) * detail;
   float net = 1.0 - Edge(0.04 + 0.1 * swell.g, 0.06, chop.b);
   float netStrength = mix(0.34, 0.06, smoothstep(1.0, 7.0, shore)) * smoothstep(0.2, 0.7, swell.g);
   color = mix(color, vec3(0.8, 1.0, 1.0), net * netStrength * detail);
