@@ -1,0 +1,147 @@
+#include "engine/navigation/navigation.h"
+
+#include "engine/engine.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_area.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/physics.h"
+#include "support/testing.h"
+
+namespace Pelorix {
+namespace {
+
+constexpr int kGround = 3, kObstacle = 4, kBridgeArea = 31;
+constexpr float kShore = 9.5f;  // From an island's middle to the edge of its mesh.
+const Vec3 kWest(0, 1, 0), kEast(30, 1, 0), kHut(0, 1, 3);
+
+// Two square islands with a hut on the western one, a bridge, and a sea bed under it all.
+class NavigationTest : public testing::Test {
+ protected:
+  NavigationTest() {
+    Playtest::Prepare({});
+    AddBox(kGround, kWest - kUp, {20, 2, 20});
+    AddBox(kGround, kEast - kUp, {20, 2, 20});
+    AddBox(kGround, {15, -1.1f, 0}, {90, 2, 60});
+    AddBox(kObstacle, kHut + kUp, {3, 2, 2});
+    const Ref<NavArea> area = AddBox(kGround, {15, 1, 0}, {12, 0.4f, 3})->Add<NavArea>();
+    area->area = kBridgeArea;
+    area->size = {8, 4, 6};
+    const Ref<NavSurface> surface = SceneObject::Create("Surface")->Add<NavSurface>();
+    surface->groundLayers = {1 << kGround};
+    surface->obstacleLayers = {1 << kObstacle};
+  }
+
+  static Ref<SceneObject> AddBox(int layer, const Vec3& position, const Vec3& size) {
+    const Ref<SceneObject> object = SceneObject::Create("Box");
+    object->SetLayer(layer);
+    object->SetPosition(position);
+    object->Add<BoxCollider>()->SetSize(size);
+    return object;
+  }
+
+  static Ref<NavAgent> AddAgent(const Vec3& position, NavAreaMask mask = kAllNavAreas) {
+    const Ref<NavAgent> agent = SceneObject::Create("Agent")->Add<NavAgent>();
+    agent->areaMask = mask;
+    agent->Warp(position);
+    return agent;
+  }
+
+  static Vec3 At(const Ref<NavAgent>& agent) { return agent->Owner().Position(); }
+};
+
+TEST_F(NavigationTest, SamplesByTrueDistanceAndArea) {
+  EXPECT_TRUE(Navigation::Sample({0, 1, -kShore - 1}, 1.5f));
+  EXPECT_FALSE(Navigation::Sample({-kShore - 1.3f, 1, -kShore - 1.3f}, 1.5f));
+  EXPECT_FALSE(Navigation::Sample(kWest + kUp * 2.0f, 1.5f));
+  EXPECT_FALSE(Navigation::Sample({15, 0, 20}, 5)) << "the sea bed";
+  EXPECT_FALSE(Navigation::Sample(kHut, 1));
+  EXPECT_TRUE(Navigation::Sample({15, 1, 0}, 1, NavAreaBit(kBridgeArea)));
+  EXPECT_FALSE(Navigation::Sample({15, 1, 0}, 1, ~NavAreaBit(kBridgeArea)));
+}
+
+TEST_F(NavigationTest, ClosestEdgeIsTheShoreRatherThanTheHut) {
+  const Vec3 edge = Navigation::ClosestEdge({-1, 1, 0}, NavAreaBit(0)).value();
+  EXPECT_NEAR(edge.x, -kShore, 0.4f);
+  EXPECT_NEAR(edge.z, 0, 0.4f);
+  EXPECT_FALSE(Navigation::ClosestEdge({15, 0, 25}));
+}
+
+TEST_F(NavigationTest, ClosedBridgeEndsThePathAndOpenOneIsCrossed) {
+  const Ref<NavAgent> agent = AddAgent({-5, 1, 4}, NavAreaBit(0));
+  const Vec3 goal = kEast + Vec3(-8, 0, 8);
+  agent->SetDestination(goal);
+  EXPECT_TRUE(agent->IsPathPartial());
+  Playtest::Wait(10);
+  EXPECT_FALSE(agent->HasPath());
+  EXPECT_NEAR(At(agent).x, 10, 1.3f);
+
+  agent->areaMask |= NavAreaBit(kBridgeArea);
+  agent->SetDestination(goal);
+  Playtest::Wait(1);
+  EXPECT_NEAR(glm::length(agent->velocity), agent->speed, 0.3f);
+  Playtest::Wait(9);
+  EXPECT_LT(glm::distance(At(agent), goal), 0.15f);
+  EXPECT_EQ(agent->velocity, Vec3(0));
+  EXPECT_LT(Physics::Raycast({At(agent), -kUp}, kInfinity).value().distance, 0.05f);
+
+  agent->Owner().SetRotation(FromEuler({0, 123, 0}));
+  Playtest::Wait(0.2f);
+  EXPECT_NEAR(ToEuler(agent->Owner().Rotation()).y, 123, 0.01f);
+}
+
+TEST_F(NavigationTest, MoveSlidesAlongEdgesAndNeverLeaksIntoAClosedArea) {
+  const Ref<NavAgent> agent = AddAgent({0, 1, -8}, NavAreaBit(0));
+  agent->Move({4, 0, -4});
+  EXPECT_NEAR(At(agent).x, 4, 0.2f);
+  EXPECT_NEAR(At(agent).z, -kShore, 0.3f);
+
+  agent->Owner().SetPosition({8, 1, 0});
+  for (int push = 0; push < 100; ++push) {
+    agent->Move({0.2f, 0, push % 2 == 0 ? 0.05f : -0.05f});
+    agent->Warp(At(agent));
+  }
+  EXPECT_NEAR(At(agent).x, 11, 0.4f);
+}
+
+TEST_F(NavigationTest, WarpIgnoresTheMaskAndWorksWhileInactive) {
+  const Ref<NavAgent> agent = AddAgent(kWest, NavAreaBit(0));
+  agent->Owner().SetActive(false);
+  agent->Warp({15, 0, 0});
+  agent->Owner().SetActive(true);
+  Playtest::Step();
+  EXPECT_LT(glm::distance(At(agent), Vec3(15, 1.2f, 0)), 0.1f);
+  agent->Move({10, 0, 0});
+  EXPECT_NEAR(At(agent).x, 25, 0.1f);
+}
+
+TEST_F(NavigationTest, AgentsPassEachOtherAndStopBesideOneWhoStands) {
+  const Ref<NavAgent> left = AddAgent({-6, 1, -4}), right = AddAgent({6, 1, -4}),
+                      standing = AddAgent({8, 1, -4});
+  left->SetDestination(At(standing));
+  right->SetDestination(At(left));
+  float closest = kInfinity;
+  while ((left->HasPath() || right->HasPath()) && GameTime::Now() < 10) {
+    Playtest::Step();
+    closest = std::min({closest, glm::distance(At(left), At(right)), glm::distance(At(left), At(standing))});
+  }
+  EXPECT_GT(closest, 0.65f);
+  EXPECT_LT(glm::distance(At(left), At(standing)), 1.2f);
+  EXPECT_NEAR(At(right).x, -6, 0.1f);
+}
+
+TEST_F(NavigationTest, CrowdsCrossANarrowBridgeBothWays) {
+  std::vector<Ref<NavAgent>> agents;
+  for (int i = 0; i < 16; ++i) {
+    const Vec3 offset(0, 0, -1.1f * static_cast<float>(i / 2));
+    agents.push_back(AddAgent((i % 2 == 0 ? kWest : kEast) + offset));
+    agents.back()->SetDestination((i % 2 == 0 ? kEast : kWest) + offset);
+  }
+  Playtest::Wait(16);
+  for (const Ref<NavAgent>& agent : agents) {
+    EXPECT_FALSE(agent->HasPath());
+    EXPECT_LT(glm::distance(At(agent), agent->Destination()), 1.2f);
+  }
+}
+
+}  // namespace
+}  // namespace Pelorix
