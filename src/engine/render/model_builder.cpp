@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 #include <optional>
 #include <utility>
 

@@ -1,7 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include <SDL_image.h>
-
 #include <deque>
 
 #include "engine/engine.h"
@@ -10,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl_framebuffer.h"
 #include "engine/render/gl_state.h"
+#include "engine/render/png_file.h"
 #include "engine/render/renderable.h"
 #include "engine/render/view_list.h"
 #include "engine/render/view_painter.h"
@@ -122,14 +121,7 @@ DrawCost Renderer::Cost() { return cost; }
 void Renderer::SavePicture(const std::string& path) {
   Window::EnsureContext();
   Draw();
-  std::vector<uint8_t> pixels = TheDevice().picture->ReadPixels();
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), Screen::Width(), Screen::Height(), 32,
-                                         Screen::Width() * 4, SDL_PIXELFORMAT_RGBA32),
-      &SDL_FreeSurface);
-  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-    throw EngineError(fmt::format("Cannot write {}: {}", path, SDL_GetError()));
-  }
+  SavePng(path, TheDevice().picture->ReadPixels(), Screen::Width(), Screen::Height());
 }
 
 }  // namespace Pelorix
