@@ -11,7 +11,6 @@ namespace Pelorix {
 namespace {
 
 constexpr float kCellHeight = 0.05f;
-constexpr float kSmallestPatchArea = 3;  // Square units; smaller specks of ground are left out.
 constexpr float kMergedRegionArea = 40;
 constexpr float kOutlineErrorCells = 1.2f;
 constexpr float kLongestEdge = 6;
@@ -130,7 +129,7 @@ class Builder {
 
   void MakePolygons() {
     Require(rcBuildDistanceField(&_context, *_cells));
-    Require(rcBuildRegions(&_context, *_cells, 0, CellsOfArea(kSmallestPatchArea),
+    Require(rcBuildRegions(&_context, *_cells, 0, CellsOfArea(_settings.smallestPatch),
                            CellsOfArea(kMergedRegionArea)));
     const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
     Require(rcBuildContours(&_context, *_cells, kOutlineErrorCells, Cells(kLongestEdge), *contours));

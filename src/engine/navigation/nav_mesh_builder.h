@@ -18,7 +18,8 @@ struct NavBuildSettings {
   float agentHeight = 1.6f;
   float maxStep = 0.5f;
   float maxSlopeDegrees = 45;
-  float waterLevel = 0;  // Nothing below this height is walkable.
+  float smallestPatch = 3;  // Square units; ground that is cut off and smaller is left out.
+  float waterLevel = 0;     // Nothing below this height is walkable.
 };
 
 // What a navigation mesh is made from, in world space.

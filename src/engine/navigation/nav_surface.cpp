@@ -22,6 +22,7 @@ void NavBuildSettings::Describe(Type<NavBuildSettings>& type) {
       .Field("agentHeight", &NavBuildSettings::agentHeight)
       .Field("maxStep", &NavBuildSettings::maxStep)
       .Field("maxSlopeDegrees", &NavBuildSettings::maxSlopeDegrees)
+      .Field("smallestPatch", &NavBuildSettings::smallestPatch)
       .Field("waterLevel", &NavBuildSettings::waterLevel);
 }
 

@@ -51,6 +51,7 @@ class Collider : public Component {
 
   void Enabling() override;
   void Disabling() override;
+  void ParentChanged() override { ShapeChanged(); }
 
   BodyPose WorldPose() const;
   std::vector<Vec3> ToWorld(std::vector<Vec3> points) const;
