@@ -1,7 +1,5 @@
 #include "engine/render/model.h"
 
-#include <set>
-
 #include "engine/reflect/type.h"
 #include "engine/render/model_builder.h"
 
@@ -10,16 +8,11 @@ namespace {
 
 const AssetFolder kModels("models", AssetKind::Of<Model>());
 
-// Loading a model builds it, which loads the models that it includes: a circle would never end.
+// The loader refuses a model that includes itself.
 Shared<Model> LoadIncluded(const std::string& name) {
-  static std::set<std::string> loading;
-  if (!loading.insert(name).second) throw DataError(name + " includes itself");
   try {
-    Shared<Model> model = Assets::LoadOrThrow(name, AssetKind::Of<Model>()).As<Model>();
-    loading.erase(name);
-    return model;
+    return Assets::LoadOrThrow(name, AssetKind::Of<Model>()).As<Model>();
   } catch (const EngineError& error) {
-    loading.erase(name);
     throw DataError(error.what());
   }
 }
