@@ -8,7 +8,7 @@ uniform vec4 uShallowColor;
 uniform vec4 uFoamColor;
 uniform float uTime;
 
-const vec3 kShade = vec3(0.66, 0.75, 0.86);
+const vec3 kShade = vec3(0.77, 0.78, 0.87);
 const float kWavesPerSecond = 0.2;
 
 vec2 MapPlace(vec2 place) { return (place - uMapArea.xy) * uMapArea.zw; }

@@ -16,6 +16,6 @@ vec3 LitColor() {
   vec3 ambient = mix(uBounceColor.rgb, uSkyColor.rgb, aNormal.y * 0.5 + 0.5);
   // The sun wraps a little round the sides, and a fill from the eye keeps faces bright under their hats.
   float sun = max(dot(aNormal, uTowardsSun) * 0.85 + 0.15, 0.0);
-  float fill = 0.2 * max(dot(aNormal, uTowardsEye), 0.0) * (1.0 - max(aNormal.y, 0.0));
+  float fill = 0.3 * max(dot(aNormal, uTowardsEye), 0.0) * (1.0 - max(aNormal.y, 0.0));
   return aColor.rgb * mix(ambient + uSunColor.rgb * sun + fill, vec3(1.0), aEffects.x);
 }

@@ -8,7 +8,7 @@
 namespace Pelorix {
 namespace {
 
-constexpr Color kShade = Color::Hex(0x0C2A55);
+constexpr Color kShade = Color::Hex(0x2A2350);
 constexpr float kFadeHeight = 9;
 // Sliding the patch towards the eye keeps its place in the picture, and keeps it out of a slope.
 constexpr float kSlideTowardsEye = 0.5f;

@@ -18,7 +18,8 @@ constexpr float kMaxTexels = 2048;  // What every GL ES 3 device can do.
 // Beyond this distance from a shore all sea looks the same.
 constexpr float kFarthestShoreDistance = 8;
 // The shallows round a rock or a post are this many times narrower than round an island.
-constexpr float kObstacleSteepness = 2.2f;
+constexpr float kObstacleSteepness = 3;
+constexpr float kObstacleFoamWidth = 0.22f;
 constexpr int kRippleTexels = 256;
 
 using Triangle = std::array<Vec3, 3>;
@@ -90,14 +91,14 @@ Rect CoveredArea(const StillWorld& world) {
 }
 
 void MarkWhereItBreaksSurface(const Triangle& triangle, WorldMap<float>& map) {
-  constexpr float kReach = kFarthestShoreDistance / kObstacleSteepness;
+  constexpr float kReach = kFarthestShoreDistance / kObstacleSteepness + kObstacleFoamWidth;
   for (size_t i = 0; i < 3; ++i) {
     const Vec3& from = triangle[i];
     const Vec3& to = triangle[(i + 1) % 3];
     if (from.y <= 0 || to.y > 0) continue;
     const Vec2 crossing = Flat(Lerp(from, to, from.y / (from.y - to.y)));
     map.Lower({crossing - kReach, crossing + kReach}, [&](const Vec2& point) {
-      return std::max(0.0f, glm::distance(point, crossing) - 0.1f) * kObstacleSteepness;
+      return (glm::distance(point, crossing) - kObstacleFoamWidth) * kObstacleSteepness;
     });
   }
 }

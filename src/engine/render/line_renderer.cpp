@@ -15,12 +15,17 @@ REGISTER_TYPE(LineRenderer);
 
 void LineRenderer::Describe(Type<LineRenderer>& type) {
   type.Field("points", &LineRenderer::_points)
+      .Field("through", &LineRenderer::_through)
       .Field("width", &LineRenderer::Width)
       .Field("color", &LineRenderer::Tint)
       .Field("sag", &LineRenderer::Sag);
 }
 
 void LineRenderer::Collect(ViewList& list) {
+  if (!_through.empty()) _points.clear();
+  for (const Ref<SceneObject>& object : _through) {
+    if (object) _points.push_back(object->Position());
+  }
   const int pieces = Sag == 0 ? 1 : kPiecesPerSaggingSpan;
   for (size_t i = 1; i < _points.size(); ++i) {
     const Vec3& from = _points[i - 1];

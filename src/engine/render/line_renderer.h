@@ -26,6 +26,8 @@ class LineRenderer : public Renderable {
 
  private:
   std::vector<Vec3> _points;
+  // When there are any, the points are these objects' positions.
+  std::vector<Ref<SceneObject>> _through;
 };
 
 }  // namespace Pelorix

@@ -14,7 +14,7 @@ using GlState::Depth;
 const Vec3 kTowardsSun = glm::normalize(Vec3(0.62f, 1, 0.2f));
 constexpr Color kSunlight = Color::Hex(0x635636);
 constexpr Color kSkylight = Color::Hex(0xABB6D1);
-constexpr Color kLightFromBelow = Color::Hex(0x968F96);
+constexpr Color kLightFromBelow = Color::Hex(0x9C98A4);
 
 void SetState(Blend blend, Depth depth, bool cullBackFaces) {
   GlState::SetBlend(blend);

@@ -1,0 +1,79 @@
+#include "engine/render/camera.h"
+
+#include "engine/render/follow_camera.h"
+#include "engine/render/target_group.h"
+#include "support/testing.h"
+
+namespace Pelorix {
+namespace {
+
+constexpr const char* kRig = R"(
+- name: Rig
+  children:
+    - {name: Eye, Camera: {}}
+    - {name: Player}
+    - {name: Lure, position: [9, 0, 0]}
+    - {name: Near, rotation: [50, 180, 0], FollowCamera: {group: ., priority: 1}, TargetGroup: {members: [{target: ../Player}]}}
+    - {name: Far, rotation: [80, 90, 0], FollowCamera: {group: .}, TargetGroup: {members: [{target: ../Lure}]}}
+)";
+
+float OffCenter(const Ref<SceneObject>& object) {
+  return glm::distance(Vec2(Camera::Main()->WorldToViewport(object->Position())), Vec2(0.5f));
+}
+
+TEST(Camera, ScreenPositionsAgreeWithWhatIsDrawn) {
+  Playtest::Prepare({});
+  const Ref<Camera> camera =
+      Spawn("[{name: Eye, position: [0, 10, 10], rotation: [45, 180, 0], Camera: {}}]")->Get<Camera>();
+  const Vec3 point(-1, 0.5f, -2);
+  for (const bool orthographic : {false, true}) {
+    camera->Orthographic = orthographic;
+    const Vec3 onScreen = camera->WorldToScreen(point);
+    EXPECT_GT(onScreen.x, 270) << "looking along -z, -x is to the right";
+    const Vec4 clip = camera->WorldToClip() * Vec4(point, 1);
+    EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.0f) * Vec2(270, 480), Vec2(onScreen)), 0.01f);
+    EXPECT_LT(glm::distance(camera->ScreenToWorld(onScreen), point), 1e-4f);
+    const Ray ray = camera->ScreenRay(onScreen);
+    EXPECT_LT(glm::length(glm::cross(point - ray.origin, ray.direction)), 1e-3f);
+    EXPECT_TRUE(std::isfinite(camera->WorldToViewport(camera->Owner().Position() + kRight).x));
+  }
+}
+
+TEST(FollowCamera, FramesItsWholeGroupAndForgetsTheDead) {
+  Playtest::Prepare({});
+  const Ref<SceneObject> rig = Spawn(kRig);
+  const Ref<SceneObject> player = rig->Find("Player");
+  const Ref<SceneObject> lure = rig->Find("Lure");
+  Playtest::Step();
+  EXPECT_LT(OffCenter(player), 1e-3f) << "the first frame does not glide";
+
+  rig->Find("Near")->Get<TargetGroup>()->AddMember(lure, 1, 2);
+  Playtest::Wait(1);
+  EXPECT_NEAR(Camera::Main()->WorldToViewport(player->Position() - kRight * 2.0f).x, 1, 0.01f);
+  EXPECT_NEAR(Camera::Main()->WorldToViewport(lure->Position() + kRight * 2.0f).x, 0, 0.01f);
+
+  lure->Destroy();
+  Playtest::Wait(1);
+  EXPECT_LT(OffCenter(player), 1e-3f);
+}
+
+TEST(FollowCamera, DampsEachAxisAndYieldsToAHigherPriority) {
+  Playtest::Prepare({});
+  const Ref<SceneObject> rig = Spawn(kRig);
+  rig->Find("Near")->Get<FollowCamera>()->Damping = {8, 0, 0};
+  Playtest::Step();
+  rig->Find("Player")->SetPosition({2, 0, 2});
+  Playtest::Wait(0.5);
+  const Vec3 lagging = Camera::Main()->WorldToViewport({2, 0, 2});
+  EXPECT_LT(lagging.x, 0.35f);
+  EXPECT_NEAR(lagging.y, 0.5f, 1e-3f);
+
+  rig->Find("Far")->Get<FollowCamera>()->Priority = 2;
+  Playtest::Step();
+  EXPECT_GT(OffCenter(rig->Find("Lure")), 0.3f) << "it glides over";
+  Playtest::Wait(1.1);
+  EXPECT_LT(OffCenter(rig->Find("Lure")), 1e-3f);
+}
+
+}  // namespace
+}  // namespace Pelorix
