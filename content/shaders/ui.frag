@@ -10,6 +10,6 @@ out vec4 result;
 // an edge one pixel wide.
 void main() {
   vec4 color = clamp(texture(atlas, atlasUv) * gainBiasGrey.x + gainBiasGrey.y, 0.0, 1.0) * tint;
-  float light = dot(color.rgb, vec3(0.3, 0.5, 0.12));
-  result = vec4(mix(color.rgb, vec3(light), gainBiasGrey.z), color.a);
+  vec3 grey = dot(color.rgb, vec3(0.28, 0.58, 0.14)) * vec3(0.98, 1.05, 1.18);
+  result = vec4(mix(color.rgb, min(grey, color.a), gainBiasGrey.z), color.a);
 }

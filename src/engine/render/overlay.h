@@ -24,6 +24,8 @@ class Overlay {
 
   // Once a frame, after layout: builds the draw lists and counts them. Must not touch GL.
   virtual void Prepare(DrawCost& cost) = 0;
+  // Whether what was prepared covers the whole screen, so that the world need not be drawn.
+  virtual bool HidesWorld() const = 0;
   // Draws what stands in the world that `camera` sees, over its models and with their depth still bound.
   virtual void DrawInWorld(const Camera& camera) = 0;
   // Draws what lies flat on the screen, after every camera.

@@ -49,6 +49,8 @@ std::deque<Pass>& Passes() {
   return passes;
 }
 
+bool WorldIsHidden() { return overlay && overlay->HidesWorld(); }
+
 void Fill(ViewList& list, const Camera& camera) {
   list.Clear();
   list.view = camera.CurrentView();
@@ -71,7 +73,7 @@ void Prepare() {
     Pass& pass = Passes()[i];
     pass.camera = cameras[i];
     Fill(pass.list, *pass.camera);
-    pass.list.Count(cost);
+    WorldIsHidden() ? pass.list.overCanvases.Count(cost) : pass.list.Count(cost);
   }
 }
 
@@ -102,7 +104,7 @@ void DrawCameras(const GlFramebuffer& picture) {
 
 void Draw() {
   const GlFramebuffer& picture = FitToScreen(TheDevice().picture, 1);
-  DrawCameras(picture);
+  if (!WorldIsHidden()) DrawCameras(picture);
   picture.Bind();
   if (overlay) overlay->DrawOnScreen();
   for (const Pass& pass : Passes()) TheDevice().Painter().DrawOverCanvases(pass.list);

@@ -9,7 +9,7 @@ namespace {
 constexpr int64_t kPageTexels = int64_t(Atlas::kPageSize) * Atlas::kPageSize;
 // A backdrop gets a texture of its own rather than crowd the icons out of the shared one.
 constexpr int64_t kLargePictureTexels = kPageTexels / 8;
-constexpr int64_t kBudgetTexels = kPageTexels * 2 - 1;
+constexpr int kSpareLargePictures = 5;
 constexpr int kBytesPerTexel = 4;
 
 // Repeats the edge texels once all round, so that filtering never reads a neighbour.
@@ -55,12 +55,15 @@ AtlasRegion Atlas::White() {
 }
 
 void Atlas::Trim() {
-  if (!_texelsInUse) _texelsInUse = Texels();
-  if (Texels() <= std::max(kBudgetTexels, *_texelsInUse + kPageTexels / 2)) return;
+  Usage used = Used();
+  if (!_needed) _needed = used;
+  if (used.sharedPages <= std::max(1, _needed->sharedPages) &&
+      used.largePictures <= _needed->largePictures + kSpareLargePictures)
+    return;
   _pages.clear();
   _regions.clear();
   _pending.clear();
-  _texelsInUse.reset();
+  _needed.reset();
   ++_generation;
 }
 
@@ -79,10 +82,9 @@ std::pair<int, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
   return {PageCount() - 1, _pages.back().Allocate(size).value()};
 }
 
-int64_t Atlas::Texels() const {
-  int64_t texels = 0;
-  for (const Page& page : _pages) texels += int64_t(page.size.x) * page.size.y;
-  return texels;
+Atlas::Usage Atlas::Used() const {
+  int shared = int(std::ranges::count(_pages, glm::ivec2(kPageSize), &Page::size));
+  return {shared, PageCount() - shared};
 }
 
 std::optional<glm::ivec2> Atlas::Page::Allocate(glm::ivec2 wanted) {

@@ -78,19 +78,22 @@ class Atlas {
     glm::ivec2 size{0};
     Painter painter;
   };
+  struct Usage {
+    int sharedPages = 0, largePictures = 0;
+  };
   struct KeyHash {
     size_t operator()(const Key& key) const { return std::hash<const void*>()(key.owner) * 31 + key.variant; }
   };
 
   std::pair<int, glm::ivec2> Allocate(glm::ivec2 size);
-  int64_t Texels() const;
+  Usage Used() const;
 
   std::vector<Page> _pages;
   std::unordered_map<Key, AtlasRegion, KeyHash> _regions;
   std::vector<Pending> _pending;
   int _generation = 1;
   // What the first frame after the last trim needed: trimming below that would only repaint every frame.
-  std::optional<int64_t> _texelsInUse = 0;
+  std::optional<Usage> _needed = Usage{0, 0};
 };
 
 }  // namespace Pelorix

@@ -3,11 +3,11 @@
 namespace Pelorix {
 namespace {
 
-std::array<uint8_t, 4> Premultiplied(const Color& color, const DrawStyle& style, bool additive) {
-  float alpha = Clamp01(color.a * style.alpha) * 255;
+std::array<uint8_t, 4> Premultiplied(const Color& color, const DrawStyle& style, const UiQuad& quad) {
+  float alpha = Clamp01(color.a * style.alpha * (quad.isUnderlay ? style.alpha : 1)) * 255;
   float light = alpha * style.brightness;
   auto channel = [light](float value) { return uint8_t(Clamp01(value) * light + 0.5f); };
-  return {channel(color.r), channel(color.g), channel(color.b), uint8_t(additive ? 0 : alpha + 0.5f)};
+  return {channel(color.r), channel(color.g), channel(color.b), uint8_t(quad.additive ? 0 : alpha + 0.5f)};
 }
 
 Vec2 GainAndBias(const UiQuad& quad, float pixelsPerUnit) {
@@ -72,8 +72,7 @@ void DrawList::AddFan(const Corners& corners, size_t count, const UiQuad& quad, 
   for (size_t i = 0; i < count; ++i) {
     const UiVertex& corner = corners[i];
     Vec3 position(_toTarget[0] * corner.position.x + _toTarget[1] * corner.position.y + _toTarget[3]);
-    _vertices.push_back(
-        {position, corner.uv, Premultiplied(corner.color, style, quad.additive), gainBiasGrey});
+    _vertices.push_back({position, corner.uv, Premultiplied(corner.color, style, quad), gainBiasGrey});
   }
   for (uint32_t i = 1; i + 1 < count; ++i) {
     for (uint32_t index : {first, first + i, first + i + 1}) _indices.push_back(index);

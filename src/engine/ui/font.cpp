@@ -16,7 +16,8 @@ constexpr const char* kBoldPath = "/usr/share/fonts/opentype/mplus/Mplus2-Bold.o
 constexpr const char* kFallbackPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 constexpr int kTexelsPerEm = 48;
-constexpr int kSpreadTexels = int(Font::kSpreadEms * kTexelsPerEm);
+constexpr int kHeadlineTexelsPerEm = 96;
+constexpr float kHeadlinePixelsPerEm = 72;
 constexpr int kOversampling = 3;
 constexpr int kSubpixels = 64;
 
@@ -38,12 +39,10 @@ struct Font::Face {
     if (library) FT_Done_FreeType(library);
   }
 
-  FT_Outline* LoadOutline(uint32_t glyph) {
+  FT_Outline* LoadOutline(uint32_t glyph, int pixelsPerEm) {
     if (!library && FT_Init_FreeType(&library) != 0) return nullptr;
-    if (!outlines) {
-      if (FT_New_Face(library, path.c_str(), 0, &outlines) != 0) return nullptr;
-      FT_Set_Pixel_Sizes(outlines, 0, kTexelsPerEm * kOversampling);
-    }
+    if (!outlines && FT_New_Face(library, path.c_str(), 0, &outlines) != 0) return nullptr;
+    FT_Set_Pixel_Sizes(outlines, 0, pixelsPerEm);
     if (FT_Load_Glyph(outlines, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return nullptr;
     return &outlines->glyph->outline;
   }
@@ -112,18 +111,22 @@ Rect Font::InkBounds(uint32_t glyph) {
   return entry->second;
 }
 
-Font::Picture Font::PictureOf(uint32_t glyph) {
+Font::Picture Font::PictureOf(uint32_t glyph, float pixelsPerEm) {
+  bool isHeadline = pixelsPerEm > kHeadlinePixelsPerEm;
+  int texelsPerEm = isHeadline ? kHeadlineTexelsPerEm : kTexelsPerEm;
+  auto scale = float(texelsPerEm);
   Rect ink = InkBounds(glyph);
-  glm::ivec2 corner = glm::ivec2(glm::floor(ink.min * float(kTexelsPerEm))) - kSpreadTexels;
-  glm::ivec2 size = glm::ivec2(glm::ceil(ink.max * float(kTexelsPerEm))) + kSpreadTexels - corner;
+  glm::ivec2 corner(glm::floor((ink.min - kSpreadEms) * scale));
+  glm::ivec2 size = glm::ivec2(glm::ceil((ink.max + kSpreadEms) * scale)) - corner;
   Atlas& atlas = Atlas::Instance();
-  std::optional<AtlasRegion> region = atlas.Find({this, glyph});
-  if (!region) region = atlas.Add({this, glyph}, size, [=, this] { return Paint(glyph, corner, size); });
-  return {*region, {Vec2(corner) / float(kTexelsPerEm), Vec2(corner + size) / float(kTexelsPerEm)}};
+  Atlas::Key key{this, glyph * 2 + isHeadline};
+  std::optional<AtlasRegion> region = atlas.Find(key);
+  if (!region) region = atlas.Add(key, size, [=, this] { return Paint(glyph, texelsPerEm, corner, size); });
+  return {*region, {Vec2(corner) / scale, Vec2(corner + size) / scale}};
 }
 
-AtlasPixels Font::Paint(uint32_t glyph, glm::ivec2 corner, glm::ivec2 size) {
-  FT_Outline* outline = _face->LoadOutline(glyph);
+AtlasPixels Font::Paint(uint32_t glyph, int texelsPerEm, glm::ivec2 corner, glm::ivec2 size) {
+  FT_Outline* outline = _face->LoadOutline(glyph, texelsPerEm * kOversampling);
   if (!outline) return {};
   glm::ivec2 fine = size * kOversampling;
   std::vector<uint8_t> coverage(size_t(fine.x) * fine.y);
@@ -139,7 +142,7 @@ AtlasPixels Font::Paint(uint32_t glyph, glm::ivec2 corner, glm::ivec2 size) {
   FT_Outline_Get_Bitmap(_face->library, outline, &bitmap);
 
   AtlasPixels pixels;
-  for (uint8_t distance : DistanceField(coverage, size, kOversampling, kSpreadTexels)) {
+  for (uint8_t distance : DistanceField(coverage, size, kOversampling, kSpreadEms * float(texelsPerEm))) {
     pixels.insert(pixels.end(), 4, distance);
   }
   return pixels;

@@ -18,8 +18,8 @@ struct ShapedGlyph {
   Vec2 offset{0};
 };
 
-// A typeface. Its glyphs go into the atlas as distance fields, so one picture serves every size, outline and
-// shadow. A font whose file is missing logs that once and has no glyphs.
+// A typeface. Its glyphs go into the atlas as distance fields, so one picture serves many sizes, any outline
+// and shadow. A font whose file is missing logs that once and has no glyphs.
 class Font {
  public:
   // How far the distance field reaches beyond a glyph's edge, which limits outlines.
@@ -42,14 +42,15 @@ class Font {
   std::vector<ShapedGlyph> Shape(std::span<const char32_t> text, int first, int count);
   // Empty for a blank.
   Rect InkBounds(uint32_t glyph);
-  Picture PictureOf(uint32_t glyph);
+  // A headline gets a finer picture than running text.
+  Picture PictureOf(uint32_t glyph, float pixelsPerEm);
 
  private:
   struct Face;
 
   explicit Font(std::string path);
   bool Has(char32_t character) const;
-  AtlasPixels Paint(uint32_t glyph, glm::ivec2 corner, glm::ivec2 size);
+  AtlasPixels Paint(uint32_t glyph, int texelsPerEm, glm::ivec2 corner, glm::ivec2 size);
 
   std::unique_ptr<Face> _face;
   std::unordered_map<uint32_t, Rect> _inkBounds;

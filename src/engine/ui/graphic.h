@@ -23,6 +23,8 @@ class Graphic : public UiComponent {
 
   // Where the mesh will lie, if that is known without building it: what is out of sight is then never built.
   virtual std::optional<Rect> Bounds() const { return std::nullopt; }
+  // Whether nothing shows through anywhere in its rectangle.
+  virtual bool IsOpaque() const { return false; }
   const UiMesh& Mesh(float pixelsPerUnit);
 
  protected:
@@ -35,7 +37,7 @@ class Graphic : public UiComponent {
   void MeshChanged() { _meshIsStale = true; }
   // While building: about how many pixels a UI unit covers, for Sprite::Picture.
   float PixelsPerUnit() const { return _builtPixelsPerUnit; }
-  bool HasGradient() const { return _colorBottom.has_value(); }
+  Color BottomColor() const { return _colorBottom.value_or(GetColor()); }
   // Shades the quads from `first` on towards `colorBottom`, if there is one, between two heights.
   void ApplyGradient(UiMesh& mesh, size_t first, float bottom, float top) const;
 

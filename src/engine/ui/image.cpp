@@ -74,10 +74,15 @@ std::optional<float> Image::PreferredSize(int axis) const {
   return _sprite->Size()[axis];
 }
 
+bool Image::IsOpaque() const {
+  return (!_sprite || _sprite->IsOpaque()) && GetColor().a >= 1 && BottomColor().a >= 1 &&
+         _fill == ImageFill::None && !_keepAspect;
+}
+
 void Image::BuildMesh(UiMesh& mesh) {
   Rect rect = ShownRect();
   bool isEmpty = _fill != ImageFill::None && _fillAmount <= 0;
-  bool isClear = GetColor().a <= 0 && !HasGradient();
+  bool isClear = GetColor().a <= 0 && BottomColor().a <= 0;
   if (isEmpty || isClear || !(rect.Size().x > 0 && rect.Size().y > 0)) return;
   if (!_sprite) {
     mesh.Add(rect, Atlas::Instance().White(), GetColor());

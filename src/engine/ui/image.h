@@ -34,6 +34,8 @@ class Image : public Graphic, public SizeSource {
   std::optional<float> PreferredSize(int axis) const override;
   std::optional<Rect> Bounds() const override { return Area().LocalRect(); }
 
+  bool IsOpaque() const override;
+
  private:
   void BuildMesh(UiMesh& mesh) override;
 

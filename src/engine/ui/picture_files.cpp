@@ -86,6 +86,7 @@ SvgHeader ReadSvgHeader(std::string_view svg) {
     throw std::runtime_error("the svg element needs a " + std::string(attribute) + " in UI units");
   };
   SvgHeader header{{side("width"), side("height")}};
+  header.opaque = root.find("data-opaque=\"true\"") != std::string_view::npos;
 
   std::vector<float> slice = Numbers(root, "data-slice");
   if (slice.empty()) return header;

@@ -14,6 +14,7 @@ struct SvgHeader {
   Vec2 size{0};
   // Left, top, right, bottom.
   Vec4 borders{0};
+  bool opaque = false;
 };
 
 // Throws when the text is not a picture with a size, or its borders do not fit in it.

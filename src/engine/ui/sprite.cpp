@@ -58,6 +58,7 @@ void Sprite::ReadSvg(const std::string& file) {
     SvgHeader header = ReadSvgHeader(svg);
     _size = header.size;
     _borders = header.borders;
+    _opaque = header.opaque;
   } catch (const std::runtime_error& error) {
     throw EngineError(fmt::format("content/{}: {}", file, error.what()));
   }

@@ -20,6 +20,9 @@ class Sprite : public Asset {
   const Vec4& Borders() const { return _borders; }
   bool HasBorders() const { return _borders != Vec4(0); }
 
+  // Whether it promises to hide all that is behind it.
+  bool IsOpaque() const { return _opaque; }
+
   // Its place in the atlas, sharp enough to be shown this many pixels large. Valid for this frame, or for as
   // long as the atlas keeps its generation.
   AtlasRegion Picture(const Vec2& pixelSize) const;
@@ -31,6 +34,7 @@ class Sprite : public Asset {
 
   Vec2 _size{1};
   Vec4 _borders{0};
+  bool _opaque = false;
   std::function<AtlasPixels(glm::ivec2 size)> _paint;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/reflect/content_check.h"
 #include "engine/reflect/string_table.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/font.h"
@@ -81,6 +82,11 @@ void Text::Describe(Type<Text>& type) {
       .Field("lineSpacing", &Text::_lineSpacing);
 }
 
+void Text::Check(ContentCheck& check) const {
+  // The check itself looks up whatever begins like a key.
+  if (!_key.empty() && !_key.starts_with("loc_")) check.Problem("there is no text " + _key);
+}
+
 const std::string& Text::GetText() const { return _key.empty() ? _text : StringTable::Get(_key); }
 
 void Text::SetText(std::string text) {
@@ -155,7 +161,7 @@ void Text::BuildMesh(UiMesh& mesh) {
   float outline = Clamp(_outline.value_or(isLight ? kOutlineEms : 0), 0.0f, kMaxOutlineEms);
   float shadow = _shadow.value_or(isLight && outline > 0 ? kShadowEms : 0);
   Color edge = _outlineColor.value_or(kInk);
-  edge.a *= alpha;
+  edge.a *= alpha * alpha;
   // A pass for each layer, so that no outline covers its neighbour's face.
   if (shadow != 0) AddGlyphs(mesh, outline, shadow, edge);
   if (outline > 0) AddGlyphs(mesh, outline, 0, edge);
@@ -192,7 +198,7 @@ void Text::AddGlyphs(UiMesh& mesh, float growEms, float dropEms, const std::opti
   const Color face = GetColor();
   for (const PlacedGlyph& glyph : Placed().glyphs) {
     if (glyph.blank) continue;
-    Font::Picture picture = glyph.font->PictureOf(glyph.id);
+    Font::Picture picture = glyph.font->PictureOf(glyph.id, glyph.size * PixelsPerUnit());
     // Most of the picture's margin is only needed by the widest outline.
     float unused = std::max(0.0f, Font::kSpreadEms - growEms - kEdgeEms);
     Vec2 trim = unused / picture.bounds.Size();
@@ -202,6 +208,7 @@ void Text::AddGlyphs(UiMesh& mesh, float growEms, float dropEms, const std::opti
     Color tagged = glyph.color ? glyph.color->WithAlpha(glyph.color->a * face.a) : face;
 
     UiQuad& quad = mesh.Add(rect, picture.region, color.value_or(tagged), {trim, 1.0f - trim});
+    quad.isUnderlay = color.has_value();
     quad.fieldUnits = 2 * Font::kSpreadEms * glyph.size;
     quad.fieldEdge = 0.5f - growEms / (2 * Font::kSpreadEms);
     if (!color) ApplyGradient(mesh, mesh.quads.size() - 1, pen.y, pen.y + kCapitalEms * glyph.size);

@@ -21,6 +21,7 @@ class Text : public Graphic, public SizeSource {
   Text();
   ~Text() override;
   static void Describe(Type<Text>& type);
+  void Check(ContentCheck& check) const override;
 
   // With its tags; for a key, the string table's text.
   const std::string& GetText() const;

@@ -21,6 +21,8 @@ struct UiQuad {
   // For a distance field: how many UI units its values 0..1 span, and the value at which the ink ends.
   float fieldUnits = 0;
   float fieldEdge = 0;
+  // Lies under other quads of its graphic, so it fades sooner than they do, or it would darken them.
+  bool isUnderlay = false;
   // Adds its light to what is behind it.
   bool additive = false;
 };

@@ -18,6 +18,7 @@ namespace {
 
 // Something scaled up further than a spring overshoots gets pictures of twice the size.
 constexpr float kZoomedScale = 1.4f;
+constexpr float kRoundingUnits = 0.1f;
 
 // Things in the world change size all the time, so their pictures come in few sizes.
 float WorldPictureDensity(float pixelsPerUnit) {
@@ -30,6 +31,17 @@ bool IsInSight(const UiItem& item) {
   return !bounds || Overlap(item.style.toCanvas.BoundsOf(*bounds), item.style.clip);
 }
 
+bool HidesTheScreen(const UiItem& item) {
+  const DrawStyle& style = item.style;
+  bool isUpright = style.toCanvas.xAxis.y == 0 && style.toCanvas.yAxis.x == 0;
+  if (!item.graphic->IsOpaque() || style.alpha < 1 || !isUpright || !item.root->IsOnScreen()) return false;
+  Rect own = style.toCanvas.BoundsOf(item.graphic->Area().LocalRect());
+  Rect shown{glm::max(own.min, style.clip.min) - kRoundingUnits,
+             glm::min(own.max, style.clip.max) + kRoundingUnits};
+  const Rect& screen = item.root->Area().LocalRect();
+  return shown.Contains(screen.min) && shown.Contains(screen.max);
+}
+
 // Draws every canvas.
 class UiOverlay final : public Overlay {
  public:
@@ -37,6 +49,10 @@ class UiOverlay final : public Overlay {
 
   void Prepare(DrawCost& cost) override {
     CollectUiItems(_items, true);
+    // Filling pixels is most of what a frame costs, so nothing is drawn behind a backdrop.
+    auto backdrop = std::find_if(_items.rbegin(), _items.rend(), HidesTheScreen);
+    _hidesWorld = backdrop != _items.rend();
+    if (_hidesWorld) _items.erase(_items.begin(), backdrop.base() - 1);
     _screen.Clear();
     _world.clear();
     const Canvas* root = nullptr;
@@ -50,6 +66,8 @@ class UiOverlay final : public Overlay {
     Count(_screen, cost);
     for (const WorldList& world : _world) Count(world.list, cost);
   }
+
+  bool HidesWorld() const override { return _hidesWorld; }
 
   void DrawInWorld(const Camera& camera) override {
     for (const WorldList& world : _world) {
@@ -121,6 +139,7 @@ class UiOverlay final : public Overlay {
   DrawList _screen;
   std::vector<WorldList> _world;
   float _pictureDensity = 1;
+  bool _hidesWorld = false;
 };
 
 UiOverlay overlay;

@@ -1,9 +1,11 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/picture_files.h"
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "support/testing.h"
@@ -92,11 +94,41 @@ TEST(Canvas, DrawsSpritesTextAndClippedListsInOneCall) {
   EXPECT_EQ(Renderer::Cost().drawCalls, 1);
 }
 
+TEST(Canvas, DrawsNothingBehindASolidBackdrop) {
+  Playtest::Prepare({});
+  const auto root = Spawn(R"([{name: C, Canvas: {}, children: [
+      {name: Label, Text: {text: Hello}}, {name: Backdrop, Image: {}}]}])");
+  Playtest::Step();
+  EXPECT_EQ(Renderer::Cost().triangles, 2);
+  root->GetInChildren<Image>()->SetAlpha(0.9f);
+  Playtest::Step();
+  EXPECT_GT(Renderer::Cost().triangles, 2);
+}
+
+TEST(Canvas, IsTouchedWhereItsCameraShowsIt) {
+  Playtest::Prepare({});
+  const auto eye = Spawn(R"([{name: Eye, position: [3, 10, -10], rotation: [40, 0, 0], Camera: {}},
+      {name: Sign, position: [3, 0, 1], rotation: [90, 0, 0], scale: 0.01, UiRect: {size: [200, 200]},
+       Canvas: {mode: world}, Raycaster: {}, Image: {}},
+      {name: UiEye, position: [50, 0, -100], Camera: {main: false, orthographic: true, layers: []}},
+      {name: Hud, Canvas: {mode: camera, camera: /UiEye}, Raycaster: {},
+       children: [{name: Corner, UiRect: {anchor: topRight}, Image: {}}]}])");
+  Playtest::Step();
+  const auto camera = eye->Get<Camera>();
+  EXPECT_EQ(PointerInput::HitAt(camera->WorldToScreen({3.9f, 0, 1.9f})), Scenes::FindNamed("Sign"));
+  EXPECT_FALSE(PointerInput::HitAt(camera->WorldToScreen({4.1f, 0, 1})));
+
+  const auto corner = Scenes::FindNamed("Corner");
+  EXPECT_EQ(PointerInput::HitAt({530, 950}), corner);
+  EXPECT_THAT(corner->Position(), IsAt(55.4f, 9.6f));
+  EXPECT_THAT(Scenes::FindNamed("UiEye")->Get<Camera>()->WorldToScreen(corner->Position()), IsAt(540, 960));
+}
+
 TEST(Atlas, ForgetsOldPicturesButNotWhatOneFrameNeeds) {
   Atlas atlas;
   auto showBackdrops = [&] {
     atlas.Trim();
-    for (uint32_t i = 0; i < 4; ++i) {
+    for (uint32_t i = 0; i < 8; ++i) {
       if (!atlas.Find({nullptr, i})) atlas.Add({nullptr, i}, {2000, 2000}, {});
     }
   };
