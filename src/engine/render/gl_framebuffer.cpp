@@ -1,26 +1,10 @@
 #include "engine/render/gl_framebuffer.h"
 
 #include <GLES3/gl3.h>
-#include <SDL_cpuinfo.h>
 
 #include <algorithm>
-#include <string_view>
 
 namespace Pelorix {
-namespace {
-
-// Multisampling more than doubles the software renderer's work.
-constexpr int kCoresForSoftwareSmoothing = 4;
-
-}  // namespace
-
-int GlFramebuffer::AffordableSamples() {
-  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (renderer.starts_with("llvmpipe") && SDL_GetCPUCount() < kCoresForSoftwareSmoothing) return 1;
-  GLint most = 0;
-  glGetIntegerv(GL_MAX_SAMPLES, &most);
-  return most >= 4 ? 4 : 1;
-}
 
 GlFramebuffer::GlFramebuffer(int width, int height, int samples) : _width(width), _height(height) {
   glGenFramebuffers(1, &_id);

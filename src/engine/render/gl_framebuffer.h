@@ -10,8 +10,7 @@ namespace Pelorix {
 // be copied to a plain one before it can be read or shown.
 class GlFramebuffer {
  public:
-  // 4, or 1 where a small processor has to stand in for the graphics card.
-  static int AffordableSamples();
+  static constexpr int kSmoothSamples = 4;  // Every GL ES 3 device has these.
 
   GlFramebuffer(int width, int height, int samples);
   GlFramebuffer(const GlFramebuffer&) = delete;

@@ -10,6 +10,7 @@
 #include "engine/render/gl_state.h"
 #include "engine/render/png_file.h"
 #include "engine/render/renderable.h"
+#include "engine/render/smoothing_budget.h"
 #include "engine/render/view_list.h"
 #include "engine/render/view_painter.h"
 #include "engine/scene/frame_loop.h"
@@ -28,6 +29,7 @@ struct Pass {
 
 Overlay* overlay = nullptr;
 DrawCost cost;
+SmoothingBudget smoothingBudget;
 
 // What the renderer keeps on the graphics card.
 struct Device {
@@ -89,9 +91,9 @@ void DrawCameras(const GlFramebuffer& picture) {
     pass.list.FindStillWorld();  // Objects are destroyed between preparing and drawing.
     smooth |= pass.list.HasEdgesToSmooth();
   }
-  static const int kSamples = GlFramebuffer::AffordableSamples();
+  smooth = smooth && (!Window::IsOpen() || smoothingBudget.Allows(GameTime::RealDelta()));
   const GlFramebuffer& target =
-      smooth && kSamples > 1 ? FitToScreen(TheDevice().multisampled, kSamples) : picture;
+      smooth ? FitToScreen(TheDevice().multisampled, GlFramebuffer::kSmoothSamples) : picture;
   target.Bind();
   GlState::ClearColor(Passes().empty() ? kNoCameraBackground : Passes().front().list.background);
   for (Pass& pass : Passes()) {

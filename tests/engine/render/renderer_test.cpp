@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/smoothing_budget.h"
 #include "support/testing.h"
 
 namespace Pelorix {
@@ -70,6 +71,13 @@ TEST(Renderer, MovingModelsShareOneCallAndWhatIsUnseenCostsNothing) {
       "models/fish/perch}}]");
   Playtest::Step();
   EXPECT_EQ(Renderer::Cost().triangles, empty.triangles);
+}
+
+TEST(Renderer, SmoothingSurvivesHitchesButNotASlowMachine) {
+  SmoothingBudget budget;
+  for (int frame = 0; frame < 300; ++frame) ASSERT_TRUE(budget.Allows(frame % 10 == 0 ? 0.5f : 0.033f));
+  for (int frame = 0; frame < 30; ++frame) budget.Allows(0.06f);
+  EXPECT_FALSE(budget.Allows(0.033f));
 }
 
 }  // namespace
