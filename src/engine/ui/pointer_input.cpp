@@ -193,4 +193,12 @@ Ref<SceneObject> PointerInput::HandlerOf(const Ref<SceneObject>& object, Pointer
   return NearestHandler(object, {action});
 }
 
+bool PointerInput::WasPressedOutside(const SceneObject& object) {
+  return std::ranges::any_of(Input::Touches(), [&object](const Touch& touch) {
+    if (touch.phase != TouchPhase::Began) return false;
+    Ref<SceneObject> hit = HitAt(touch.position);
+    return !hit || !hit->IsInside(object);
+  });
+}
+
 }  // namespace Pelorix

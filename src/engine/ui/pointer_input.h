@@ -11,6 +11,8 @@ class PointerInput {
   static Ref<SceneObject> HitAt(const Vec2& pixel);
   // The nearest object at or above `object` that handles the action.
   static Ref<SceneObject> HandlerOf(const Ref<SceneObject>& object, PointerAction action);
+  // Whether a finger went down in this frame on anything but this object and what is below it.
+  static bool WasPressedOutside(const SceneObject& object);
 };
 
 }  // namespace Pelorix

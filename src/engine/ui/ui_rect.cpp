@@ -8,6 +8,18 @@
 namespace Pelorix {
 namespace {
 
+void FitChildren(const SceneObject& parent, const Rect& rect) {
+  for (const auto& child : parent.RawChildren()) {
+    if (UiRect* childRect = UiRect::On(*child)) {
+      childRect->FitInto(rect);
+    } else {
+      FitChildren(*child, rect);
+    }
+  }
+}
+
+}  // namespace
+
 Rect AnchorsOf(Anchor anchor) {
   switch (anchor) {
     case Anchor::Top:
@@ -44,18 +56,6 @@ Rect AnchorsOf(Anchor anchor) {
       return {Vec2(0.5f), Vec2(0.5f)};
   }
 }
-
-void FitChildren(const SceneObject& parent, const Rect& rect) {
-  for (const auto& child : parent.RawChildren()) {
-    if (UiRect* childRect = UiRect::On(*child)) {
-      childRect->FitInto(rect);
-    } else {
-      FitChildren(*child, rect);
-    }
-  }
-}
-
-}  // namespace
 
 REGISTER_TYPE(UiRect);
 

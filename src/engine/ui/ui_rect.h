@@ -16,6 +16,11 @@ class UiComponent;
 
 NAMED_ENUM(Anchor, Center, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight, Fill,
            FillTop, FillMiddle, FillBottom, FillLeft, FillCenter, FillRight);
+// In 0..1 from the bottom left.
+Rect AnchorsOf(Anchor anchor);
+
+// A member's number is its index in a Vec2.
+NAMED_ENUM(UiAxis, Horizontal, Vertical);
 
 // The rectangle of a piece of UI, tied by its anchors to that of the nearest ancestor with one. The object's
 // position is the rectangle's pivot: writing either moves both. Every change takes effect at once, also on
