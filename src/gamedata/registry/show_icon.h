@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/core/shared.h"
+#include "engine/scene/task.h"
+
+namespace Pelorix {
+
+class Image;
+class Sprite;
+
+// Puts an icon into an image once it has loaded, unless the image is gone by then or has been given a later
+// icon this way. False when there was no picture to show, which leaves the image as it was.
+//   ShowIcon(_icon, GameWrapper::Instance()->GetCurrencyIconAsync(CurrencyIds::Gem));
+Task<bool> ShowIcon(Ref<Image> image, Task<Shared<Sprite>> icon);
+
+}  // namespace Pelorix
