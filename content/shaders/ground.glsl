@@ -8,7 +8,8 @@ uniform vec4 uShallowColor;
 uniform vec4 uFoamColor;
 uniform float uTime;
 
-const vec3 kShade = vec3(0.77, 0.78, 0.87);
+const vec3 kLandShade = vec3(0.77, 0.78, 0.87);
+const vec3 kWaterShade = vec3(0.68, 0.84, 0.91);
 const float kWavesPerSecond = 0.2;
 
 vec2 MapPlace(vec2 place) { return (place - uMapArea.xy) * uMapArea.zw; }
@@ -16,8 +17,8 @@ vec2 MapPlace(vec2 place) { return (place - uMapArea.xy) * uMapArea.zw; }
 // Positive out to sea.
 float ShoreDistance(vec2 place) { return texture(uShore, MapPlace(place)).r; }
 
-vec3 Daylight(vec3 position) {
-  return mix(kShade, vec3(1.0), texture(uShadows, MapPlace(position.xz + uShadowSlant * position.y)).r);
+vec3 Daylight(vec3 position, vec3 shade) {
+  return mix(shade, vec3(1.0), texture(uShadows, MapPlace(position.xz + uShadowSlant * position.y)).r);
 }
 
 vec4 Swell(vec2 place) { return texture(uRipples, place * 0.045 + uTime * vec2(0.004, 0.007)); }

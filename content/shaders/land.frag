@@ -12,5 +12,6 @@ void main() {
   float edge = WaterEdge(swell);
   vec3 dry = vColor * mix(vec3(1.0), kWetSand, Edge(-0.62 - 0.3 * swell.g, 0.12, shore));
   vec3 water = mix(Wash(shore), uFoamColor.rgb, EdgeFoam(shore, edge, swell));
-  oColor = vec4(mix(dry, water, Edge(edge, 0.03, shore)) * Daylight(vPosition), 1.0);
+  float covered = Edge(edge, 0.03, shore);
+  oColor = vec4(mix(dry, water, covered) * Daylight(vPosition, mix(kLandShade, kWaterShade, covered)), 1.0);
 }

@@ -54,6 +54,6 @@ void main() {
 
   float crest = Crest(vPlace) * smoothstep(2.5, 4.5, shore) * 0.75 * detail;
   float foam = max(EdgeFoam(shore, WaterEdge(swell), swell), max(Breaker(shore, swell), crest) * 0.85);
-  color = mix(color, uFoamColor.rgb, foam) * Daylight(vec3(vPlace.x, 0.0, vPlace.y));
+  color = mix(color, uFoamColor.rgb, foam) * Daylight(vec3(vPlace.x, 0.0, vPlace.y), kWaterShade);
   oColor = vec4(mix(color, uHorizonColor.rgb, smoothstep(0.35, 1.0, range)), 1.0);
 }

@@ -4,6 +4,8 @@
 
 namespace Pelorix {
 
+class Animator;
+class Joystick;
 class NavAgent;
 
 // Walks the person of the island sample, in the directions that the screen shows.
@@ -15,6 +17,8 @@ class SampleWalker : public Component {
   void Frame() override;
 
   Ref<NavAgent> _agent;
+  Ref<Animator> _animator;
+  Ref<Joystick> _joystick;
   Vec3 _velocity{0};
   Vec3 _acceleration{0};
 };
