@@ -28,5 +28,10 @@ TEST(ShippedContent, EveryTextKeyInTheCodeHasAText) {
   }
 }
 
+TEST(ShippedContent, TheGameStarts) {
+  Playtest::Launch({});
+  Playtest::Run("start; wait 2");
+}
+
 }  // namespace
 }  // namespace Pelorix

@@ -1,7 +1,9 @@
 #include "app/launch.h"
 
+#include "app/splash_meta.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
 
 namespace Pelorix {
@@ -18,9 +20,15 @@ WindowSize WindowSize::Parse(const std::string& text) {
 }
 
 void LaunchGame(const std::string& sceneName) {
-  if (sceneName.empty()) return;
-  if (!Scenes::Exists(sceneName)) throw EngineError(fmt::format("there is no scene \"{}\"", sceneName));
-  Scenes::LoadSingle(sceneName);
+  constexpr const char* kFirstScene = "Splash";
+  if (!Scenes::Exists(kFirstScene)) {
+    throw EngineError(fmt::format("the game's content is missing from {}", Application::ContentDirectory()));
+  }
+  if (!sceneName.empty() && !Scenes::Exists(sceneName)) {
+    throw EngineError(fmt::format("there is no scene \"{}\"", sceneName));
+  }
+  SplashMeta::RequestedScene = sceneName;
+  Scenes::LoadSingle(kFirstScene);
 }
 
 }  // namespace Pelorix

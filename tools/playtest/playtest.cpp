@@ -74,6 +74,7 @@ void Playtest::Launch(const Options& options) {
   Prepare(options);
   LaunchGame(options.scene);
   Step();
+  if (!options.scene.empty()) Run("start");
 }
 
 std::string Playtest::MakeTemporaryDirectory() {

@@ -37,7 +37,7 @@ class Playtest {
 
   // Sets up the simulated platform with nothing running on it.
   static void Prepare(const Options& options);
-  // Prepares, and starts the game.
+  // Prepares, and starts the game. With a scene it also plays through start-up.
   static void Launch(const Options& options);
   // A new directory that is removed when this process ends.
   static std::string MakeTemporaryDirectory();

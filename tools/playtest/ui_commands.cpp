@@ -2,6 +2,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_inspector.h"
+#include "framework/bootstrap/game_bootstrapper.h"
 #include "playtest/playtest.h"
 
 namespace Pelorix {
@@ -29,6 +30,15 @@ void UntilText(const CommandArguments& arguments) {
   Playtest::Until("that text", [&] { return UiInspector::ShowsText(text); });
 }
 
+void UntilScreen(const CommandArguments& arguments) {
+  const std::string name = Unquoted(arguments.Text());
+  try {
+    Playtest::Until("that screen", [&] { return GameBootstrapper::ScreenName() == name; });
+  } catch (const PlaytestFailure& failure) {
+    throw PlaytestFailure(fmt::format("{}; it is {}", failure.what(), GameBootstrapper::ScreenName()));
+  }
+}
+
 std::string Describe(const UiElement& element) {
   using enum UiElement::Kind;
   const SceneObject& object = *element.object;
@@ -45,11 +55,13 @@ std::string Describe(const UiElement& element) {
 }
 
 void ListUi(const CommandArguments&) {
+  fmt::print("screen {}\n", GameBootstrapper::ScreenName());
   for (const UiElement& element : UiInspector::Elements()) fmt::print("{}\n", Describe(element));
 }
 
 const PlaytestCommand kTap("tap", Tap);
 const PlaytestCommand kUntilText("until text", UntilText);
+const PlaytestCommand kUntilScreen("until screen", UntilScreen);
 const PlaytestCommand kUi("ui", ListUi);
 
 }  // namespace

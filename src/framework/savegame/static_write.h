@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace Pelorix::StaticWrite {
+
+// Appends a line to a text file in the data directory. A failure throws EngineError.
+void WriteToFile(const std::string& txt, const std::string& file);
+
+// Notes in "Async.txt" that a picture did not arrive: "Broken Async - " and `what`.
+void ReportBrokenAsync(const std::string& what);
+
+}  // namespace Pelorix::StaticWrite

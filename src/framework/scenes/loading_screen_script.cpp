@@ -1,0 +1,52 @@
+#include "framework/scenes/loading_screen_script.h"
+
+#include "engine/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/bootstrap/splash.h"
+#include "framework/privacy/privacy_manager.h"
+#include "framework/scenes/scene_loader.h"
+
+namespace Pelorix {
+
+REGISTER_TYPE(LoadingScreenScript);
+
+void LoadingScreenScript::Describe(Type<LoadingScreenScript>& type) {
+  type.Field("_gameIcon", &LoadingScreenScript::_gameIcon)
+      .Field("_tip", &LoadingScreenScript::_tip)
+      .Field("_tosPopup", &LoadingScreenScript::_tosPopup)
+      .Action("OnTOSUrlClicked", &LoadingScreenScript::OnTOSUrlClicked)
+      .Action("OnTOSAgreeClicked", &LoadingScreenScript::OnTOSAgreeClicked);
+}
+
+void LoadingScreenScript::Enabling() {
+  ListenWhileEnabled(Splash::OnTOSNotAgreed, &LoadingScreenScript::ShowTerms);
+}
+
+Routine LoadingScreenScript::SetUp() {
+  co_await UntilInitialized<PrivacyManager>();
+  if (PrivacyManager::Instance()->TOSAgreed() && _tosPopup) _tosPopup->Destroy();
+  ShowNewTip();
+  Listen(SceneLoader::Instance()->OnSceneLoadingStateChanged,
+         &LoadingScreenScript::OnSceneLoadingStateChanged);
+}
+
+void LoadingScreenScript::OnSceneLoadingStateChanged(SceneLoadingState state) {
+  if (state == SceneLoadingState::Done) showNewTip = true;
+  if (state == SceneLoadingState::TransitioningIn && std::exchange(showNewTip, false)) ShowNewTip();
+}
+
+void LoadingScreenScript::ShowNewTip() {}
+
+void LoadingScreenScript::ShowTerms() {
+  if (_tosPopup) _tosPopup->SetActive(true);
+}
+
+void LoadingScreenScript::OnTOSUrlClicked() {}
+
+void LoadingScreenScript::OnTOSAgreeClicked() {
+  OnPlayerAgreedTOS.Raise();
+  if (_tosPopup) _tosPopup->Destroy();
+}
+
+}  // namespace Pelorix
