@@ -1,0 +1,150 @@
+#include "framework/widgets/ui_follower.h"
+
+#include "engine/engine.h"
+#include "engine/reflect/content_check.h"
+#include "engine/render/camera.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "framework/cameras/canvas_world_camera_helper.h"
+
+namespace Pelorix {
+
+namespace {
+
+std::vector<Ref<UIFollower>> enabledFollowers;
+
+void MoveFollowers() {
+  for (const Ref<UIFollower>& follower : std::vector(enabledFollowers)) {
+    if (follower) Guarded(follower.Get(), [&] { follower->Follow(); });
+  }
+}
+
+// In a late hook the markers would trail the following cameras by a frame.
+constexpr int kAfterCameras = 100;
+const FrameSystem kFollowers(FramePhase::Follow, &MoveFollowers, kAfterCameras);
+
+}  // namespace
+
+REGISTER_TYPE(UIFollower);
+
+void UIFollower::Describe(Type<UIFollower>& type) {
+  type.Optional("_target", &UIFollower::_target)
+      .Optional("_canvas", &UIFollower::_canvas)
+      .Optional("_worldCamera", &UIFollower::_worldCamera)
+      .Field("_positionOffset", &UIFollower::_positionOffset)
+      .Field("_allowOffScreen", &UIFollower::_allowOffScreen)
+      .Field("_hideWhenOnScreen", &UIFollower::_hideWhenOnScreen)
+      .Field("_hideWhenOffScreen", &UIFollower::_hideWhenOffScreen)
+      .Field("_screenBorder", &UIFollower::_screenBorder)
+      .Field("_useDirectionPointers", &UIFollower::_useDirectionPointers)
+      .Field("_use360Direction", &UIFollower::_use360Direction)
+      .Field("_angleOffset", &UIFollower::_angleOffset)
+      .Field("_hideDirectionPointersWhenOnScreen", &UIFollower::_hideDirectionPointersWhenOnScreen)
+      .Field("_pointerObjects", &UIFollower::_pointerObjects)
+      .Field("_pointerRotationUp", &UIFollower::_pointerRotationUp)
+      .Field("_pointerRotationRight", &UIFollower::_pointerRotationRight)
+      .Field("_pointerRotationDown", &UIFollower::_pointerRotationDown)
+      .Field("_pointerRotationLeft", &UIFollower::_pointerRotationLeft);
+}
+
+void UIFollower::Check(ContentCheck& check) const {
+  if (!Owner().Get<CanvasGroup>()) check.Problem("a follower needs a CanvasGroup on its object");
+}
+
+void UIFollower::Setup(const Ref<Canvas>& canvas, const Ref<Camera>& worldCamera,
+                       const Ref<SceneObject>& target) {
+  _canvas = canvas;
+  _worldCamera = worldCamera;
+  InitCanvas();
+  SetTarget(target);
+}
+
+void UIFollower::SetTarget(const Ref<SceneObject>& target) {
+  _target = target;
+  Init();
+}
+
+void UIFollower::Init() {
+  _direction = Direction::None;
+  _directionPointersVisible = true;
+}
+
+void UIFollower::InitCanvas() { _canvasGroup = Owner().Get<CanvasGroup>(); }
+
+void UIFollower::RefreshDirection(Direction direction, bool visible) {
+  _direction = direction;
+  _directionPointersVisible = visible;
+  RotateDirectionPointers(PointerRotation(direction), visible);
+}
+
+void UIFollower::RotateDirectionPointers(const Vec3& degrees, bool visible) {
+  for (const auto& pointer : _pointerObjects) {
+    pointer->SetLocalRotation(FromEuler(degrees));
+    pointer->SetActive(visible);
+  }
+}
+
+void UIFollower::HideDirectionPointers() {
+  for (const auto& pointer : _pointerObjects) pointer->SetActive(false);
+}
+
+void UIFollower::Follow() {
+  if (!_target || !_canvas || !_worldCamera || !_canvasGroup) return;
+  Vec3 position = _positionOffset;
+  position +=
+      CanvasWorldCameraHelper::WorldToCanvasPosition(_canvas->Area(), _target->Position(), *_worldCamera);
+  const bool hidden = IsOnScreen(position) ? _hideWhenOnScreen : _hideWhenOffScreen;
+  if (_useDirectionPointers) AimPointers(position);
+  if (!_allowOffScreen) {
+    const Rect inside = InsideBorders();
+    position = {Clamp(position.x, inside.min.x, inside.max.x), Clamp(position.y, inside.min.y, inside.max.y),
+                0};
+  }
+  _canvasGroup->SetAlpha(hidden ? 0 : 1);
+  Owner().SetLocalPosition(position);
+}
+
+void UIFollower::Enabling() {
+  Init();
+  enabledFollowers.push_back(this);
+}
+
+void UIFollower::Disabling() { std::erase(enabledFollowers, Ref<UIFollower>(this)); }
+
+Vec2 UIFollower::HalfCanvasSize() const { return _canvas ? _canvas->Area().Size() / 2.0f : Vec2(0); }
+
+Rect UIFollower::InsideBorders() const {
+  const Vec2 half = HalfCanvasSize();
+  return {Vec2(_screenBorder.w, _screenBorder.z) - half, half - Vec2(_screenBorder.y, _screenBorder.x)};
+}
+
+void UIFollower::AimPointers(const Vec3& canvasPosition) {
+  if (_use360Direction) {
+    const float degrees = std::atan2(canvasPosition.y, canvasPosition.x) * kRadiansToDegrees;
+    return RotateDirectionPointers(_angleOffset + Vec3(0, 0, degrees), true);
+  }
+  Direction direction = canvasPosition.x > 0 ? Direction::Right : Direction::Left;
+  if (std::abs(canvasPosition.y) > HalfCanvasSize().y) {
+    direction = canvasPosition.y > 0 ? Direction::Up : Direction::Down;
+  }
+  const bool visible = !(_hideDirectionPointersWhenOnScreen && IsOnScreen(canvasPosition));
+  if (direction != _direction || visible != _directionPointersVisible) RefreshDirection(direction, visible);
+}
+
+Vec3 UIFollower::PointerRotation(Direction direction) const {
+  switch (direction) {
+    case Direction::Up:
+      return _pointerRotationUp;
+    case Direction::Right:
+      return _pointerRotationRight;
+    case Direction::Down:
+      return _pointerRotationDown;
+    case Direction::Left:
+      return _pointerRotationLeft;
+    default:
+      return Vec3(0);
+  }
+}
+
+}  // namespace Pelorix

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/enum.h"
+#include "engine/scene/component.h"
+
+namespace Pelorix {
+
+class Camera;
+class Canvas;
+class CanvasGroup;
+
+// A marker on a canvas that stays over something in the world. It can keep to the screen's edge and point the
+// way while that is out of sight. Its parent's pivot must be at the canvas's centre, and it does nothing
+// until it has a target, a canvas, a camera and a CanvasGroup of its own.
+class UIFollower : public Component {
+ public:
+  NESTED_ENUM(Direction, None, Up, Right, Down, Left);
+
+  static void Describe(Type<UIFollower>& type);
+  void Check(ContentCheck& check) const override;
+
+  void Setup(const Ref<Canvas>& canvas, const Ref<Camera>& worldCamera, const Ref<SceneObject>& target);
+  void SetTarget(const Ref<SceneObject>& target);
+  void Init();
+  void InitCanvas();
+
+  // Inside the borders; the position is measured from the canvas's centre.
+  bool IsOnScreen(const Vec3& canvasPosition) const { return InsideBorders().Contains(canvasPosition); }
+  void RefreshDirection(Direction direction, bool visible);
+  void RotateDirectionPointers(const Vec3& degrees, bool visible);
+  void HideDirectionPointers();
+
+  // The engine calls this in every frame, once the cameras have moved.
+  void Follow();
+
+ private:
+  void Wake() override { InitCanvas(); }
+  void Enabling() override;
+  void Disabling() override;
+
+  Vec2 HalfCanvasSize() const;
+  Rect InsideBorders() const;
+  void AimPointers(const Vec3& canvasPosition);
+  Vec3 PointerRotation(Direction direction) const;
+
+  Ref<SceneObject> _target;
+  Ref<Canvas> _canvas;
+  Ref<Camera> _worldCamera;
+  Vec3 _positionOffset{0};
+  bool _allowOffScreen = true;
+  bool _hideWhenOnScreen = false;
+  bool _hideWhenOffScreen = false;
+  // Top, right, bottom, left.
+  Vec4 _screenBorder{0};
+
+  bool _useDirectionPointers = false;
+  bool _use360Direction = false;
+  Vec3 _angleOffset{0};
+  bool _hideDirectionPointersWhenOnScreen = false;
+  std::vector<Ref<SceneObject>> _pointerObjects;
+  Vec3 _pointerRotationUp{0};
+  Vec3 _pointerRotationRight{0};
+  Vec3 _pointerRotationDown{0};
+  Vec3 _pointerRotationLeft{0};
+
+  Ref<CanvasGroup> _canvasGroup;
+  Direction _direction = Direction::None;
+  bool _directionPointersVisible = true;
+};
+
+}  // namespace Pelorix

@@ -1,0 +1,133 @@
+#include "engine/render/particle_emitter.h"
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/widgets/fill_bar.h"
+#include "framework/widgets/floating_text.h"
+#include "framework/widgets/number_animator.h"
+#include "framework/widgets/particle_shower.h"
+#include "framework/widgets/simple_fill_bar.h"
+#include "support/testing.h"
+
+namespace Pelorix {
+namespace {
+
+class Bars : public testing::Test {
+ protected:
+  Bars() {
+    Playtest::Prepare({});
+    bar = Spawn(R"(
+- name: Bar
+  FillBar: {_currencyText: $Label, _bar: $Fill, _moveToZeroBeforeDecreasing: true}
+  SimpleFillBar: {_text: $Label, _filler: $Fill, _fullImage: $Full}
+  NumberAnimator: {numberText: $Label}
+  children: [{name: Fill, Image: {fill: left}}, {name: Full, Image: {}}, {name: Label, Text: {}}])");
+  }
+
+  float Fill() const { return bar->Find("Fill")->Get<Image>()->FillAmount(); }
+  bool ShowsFull() const { return bar->Find("Full")->Get<Image>()->IsEnabled(); }
+  std::string Label() const { return bar->Find("Label")->Get<Text>()->GetText(); }
+
+  Ref<SceneObject> bar;
+};
+
+TEST_F(Bars, AFallingBarRefillsFromZeroAndOnlyTheNewestFillRuns) {
+  const auto fillBar = bar->Get<FillBar>();
+  fillBar->SetFill(50, 100);
+  fillBar->Fill(90, 100);
+  fillBar->Fill(30, 100);
+  EXPECT_EQ(Label(), "0 / 100");
+  Playtest::Wait(0.5);
+  EXPECT_EQ(Label(), "15 / 100");
+  Playtest::Wait(1);
+  EXPECT_EQ(Label(), "30 / 100");
+  EXPECT_FLOAT_EQ(Fill(), 0.3f);
+}
+
+TEST_F(Bars, SettingAValueSupersedesTheAnimation) {
+  bar->Get<FillBar>()->Fill(30, 100);
+  bar->Get<FillBar>()->SetValues(1, "Max");
+  Playtest::Wait(2);
+  EXPECT_EQ(Label(), "Max");
+
+  bar->Get<NumberAnimator>()->Animate(1000);
+  Playtest::Wait(0.5);
+  EXPECT_EQ(Label(), "500");
+  bar->Get<NumberAnimator>()->SetNumber(7);
+  Playtest::Wait(1);
+  EXPECT_EQ(Label(), "7");
+}
+
+TEST_F(Bars, ATotalOfZeroIsFull) {
+  bar->Get<FillBar>()->SetFill(0, 0);
+  EXPECT_EQ(Fill(), 1);
+  bar->Get<SimpleFillBar>()->SetFillAmout(0, 0);
+  EXPECT_TRUE(ShowsFull());
+}
+
+TEST_F(Bars, OneThatIsHiddenMeanwhileStillEndsOnItsValue) {
+  bar->Get<SimpleFillBar>()->SetFillAmout(3, 10);
+  bar->SetActive(false);
+  Playtest::Wait(0.5);
+  EXPECT_FLOAT_EQ(Fill(), 0.3f);
+  EXPECT_EQ(Label(), "3 / 10");
+  EXPECT_FALSE(ShowsFull());
+}
+
+TEST(Widgets, EachBurstOfAShowerHasOneExtraParticle) {
+  Playtest::Prepare({});
+  const auto shower =
+      Spawn("[{name: Coins, ParticleEmitter: {life: 9}, ParticleShower: {}}]")->Get<ParticleShower>();
+  shower->EmitParticles(Vec3(0), 100, 0.5f);
+  Playtest::Wait(2);
+  EXPECT_EQ(shower->GetParticleSystem()->ParticleCount(), 55);
+}
+
+TEST(Widgets, AFloatingTextSwellsAndThenGoes) {
+  Playtest::Prepare({});
+  const auto floating =
+      Spawn("[{name: Plus, FloatingText: {_text: ./Label}, children: [{name: Label, Text: {}}]}]");
+  floating->Get<FloatingText>()->AnimateText(Vec3(0), kUp, 0, 1, 2, 1);
+  Playtest::Wait(0.5);
+  EXPECT_NEAR(floating->Child(0)->LocalScale().x, 2, 0.1f);
+  Playtest::Wait(0.6);
+  EXPECT_FALSE(floating);
+}
+
+TEST(Widgets, AFollowerKeepsToTheBordersOfATallScreenAndPointsTheWay) {
+  Playtest::Prepare({.size = "540x1200"});
+  const auto canvas = Spawn(R"(
+- name: Hud
+  Canvas: {}
+  children:
+    - name: Marker
+      UiRect: {}
+      CanvasGroup: {}
+      UIFollower: {_target: /Market, _canvas: /Hud, _worldCamera: /Eye, _allowOffScreen: false,
+                   _hideWhenOnScreen: true, _screenBorder: [100, 40, 0, 0], _useDirectionPointers: true,
+                   _pointerObjects: [./Arrow], _pointerRotationUp: [0, 0, 90], _pointerRotationLeft: [0, 0, 180]}
+      children: [{name: Arrow}]
+- {name: Eye, Camera: {orthographic: true, orthographicSize: 12}}
+- {name: Market})");
+  const auto marker = canvas->Child(0);
+  const auto market = Scenes::FindNamed("Market");
+  const struct {
+    Vec2 target, shownAt;
+    float alpha, arrowDegrees;
+  } cases[] = {{{1, 2}, {100, 200}, 0, 0},
+               {{30, 0}, {500, 0}, 1, 0},
+               {{-1, 11.5f}, {-100, 1100}, 1, 180},
+               {{0, 30}, {0, 1100}, 1, 90}};
+  for (const auto& expected : cases) {
+    market->SetPosition(Vec3(expected.target, 10));
+    Playtest::Step();
+    EXPECT_LT(glm::distance(Vec2(marker->LocalPosition()), expected.shownAt), 0.1f);
+    EXPECT_EQ(marker->Get<CanvasGroup>()->Alpha(), expected.alpha);
+    EXPECT_LT(AngleBetween(marker->Child(0)->LocalRotation(), AngleAxis(expected.arrowDegrees, kForward)),
+              0.5f);
+  }
+}
+
+}  // namespace
+}  // namespace Pelorix
