@@ -17,6 +17,7 @@ void Dropdown::Describe(Type<Dropdown>& type) {
       .Field("item", &Dropdown::_item)
       .Field("options", &Dropdown::_options)
       .Field("selected", &Dropdown::_selected)
+      .Field("maxListHeight", &Dropdown::_maxListHeight)
       .Field("onValueChanged", &Dropdown::OnValueChanged);
 }
 
@@ -57,6 +58,8 @@ void Dropdown::Open() {
     row->SetActive(true);
   }
   _list->SetActive(true);
+  float height = UiLayout::PreferredSize(*_item->Owner().Parent(), 1).value_or(_maxListHeight);
+  UiRect::Of(*_list).SetSize(1, std::min(height, _maxListHeight));
 }
 
 void Dropdown::Close() {

@@ -42,6 +42,7 @@ class Dropdown final : public Control {
   Ref<Button> _item;
   std::vector<std::string> _options;
   int _selected = 0;
+  float _maxListHeight = 720;
 
   std::vector<Ref<SceneObject>> _rows;
 };

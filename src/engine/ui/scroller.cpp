@@ -17,14 +17,12 @@ void Scroller::Describe(Type<Scroller>& type) {
   type.Field("axis", &Scroller::_axis).Field("snap", &Scroller::_snap);
 }
 
-float Scroller::OutCubic(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
-
-void Scroller::ScrollTo(int index, float seconds, Easing easing) {
+void Scroller::ScrollTo(int index, float seconds, Ease ease) {
   index = Clamp(index, 0, LastItem());
   _motion.velocity = 0;
   _owesSnap = false;
   _dragPointer.reset();
-  _glide = Glide{_position, float(index), seconds, std::move(easing)};
+  _glide = Glide{_position, float(index), seconds, ease};
   if (seconds <= 0) GlideOn(0);
   OnSelectionChanged.Raise(index);
 }
@@ -78,7 +76,7 @@ void Scroller::MoveTo(float position) {
 void Scroller::GlideOn(float seconds) {
   _glide->elapsed += seconds;
   if (_glide->elapsed < _glide->seconds) {
-    MoveTo(LerpUnclamped(_glide->from, _glide->to, _glide->easing(_glide->elapsed / _glide->seconds)));
+    MoveTo(LerpUnclamped(_glide->from, _glide->to, Eased(_glide->ease, _glide->elapsed / _glide->seconds)));
   } else {
     MoveTo(std::exchange(_glide, std::nullopt)->to);
   }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "engine/animation/easing.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/scroll_motion.h"
 #include "engine/ui/ui_component.h"
@@ -15,11 +14,7 @@ class Scroller final : public UiComponent,
                        public ScrollHandler,
                        public PointerEnterHandler {
  public:
-  // Maps 0..1 of the time to 0..1 of the way.
-  using Easing = std::function<float(float)>;
-
   static void Describe(Type<Scroller>& type);
-  static float OutCubic(float t);
 
   UiAxis Axis() const { return _axis; }
   float Position() const { return _position; }
@@ -28,7 +23,7 @@ class Scroller final : public UiComponent,
   void SetItemLength(float length) { _itemLength = std::max(length, 1.0f); }
 
   // With no duration it is there when this returns. The index is clamped.
-  void ScrollTo(int index, float seconds = 0, Easing easing = OutCubic);
+  void ScrollTo(int index, float seconds = 0, Ease ease = Ease::OutCubic);
 
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
@@ -45,7 +40,7 @@ class Scroller final : public UiComponent,
     float from = 0;
     float to = 0;
     float seconds = 0;
-    Easing easing;
+    Ease ease = Ease::Linear;
     float elapsed = 0;
   };
 

@@ -52,6 +52,8 @@ void ScalePulse::Restart() {
 Routine ScalePulse::Pulse() {
   _isRunning = true;
   for (float elapsed = 0; _isRunning;) {
+    while (CurrentGate() == Gate::Wait) co_await NextFrame();
+    if (CurrentGate() == Gate::Shut) break;
     elapsed += _useUnscaledTime ? GameTime::RealDelta() : GameTime::Delta();
     if (elapsed > _time) {
       if (!_continousPulsing) break;

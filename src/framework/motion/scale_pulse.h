@@ -12,9 +12,14 @@ class ScalePulse : public Component {
 
   void Setup(float multiplier, float time, bool startAutomatically, bool continousPulsing);
   // Until it is stopped.
-  void DoPulse();
+  virtual void DoPulse();
   void DoPulseOnce();
   void StopPulse() { _isRunning = false; }
+
+ protected:
+  enum class Gate { Wait, Open, Shut };
+  // Asked in each frame of a pulse. A shut gate ends it.
+  virtual Gate CurrentGate() const { return Gate::Open; }
 
  private:
   void Enabling() override;

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "framework/highlight/highlighter.h"
 #include "framework/popups/popup.h"
 
 namespace Pelorix {
@@ -25,6 +26,8 @@ void PopupManager::Describe(Type<PopupManager>& type) {
 void PopupManager::Initialize() {
   GenericSingleton::Initialize();
   OnInitializeCompleted.Raise();
+  Listen(Highlighter::OnHighlight, &PopupManager::SetCamera);
+  Listen(Highlighter::OnHighlightReset, &PopupManager::ResetCamera);
 }
 
 void PopupManager::Enabling() {
