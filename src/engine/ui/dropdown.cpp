@@ -58,8 +58,14 @@ void Dropdown::Open() {
     row->SetActive(true);
   }
   _list->SetActive(true);
-  float height = UiLayout::PreferredSize(*_item->Owner().Parent(), 1).value_or(_maxListHeight);
-  UiRect::Of(*_list).SetSize(1, std::min(height, _maxListHeight));
+  FitList();
+}
+
+void Dropdown::FitList() {
+  const SceneObject& rows = *_item->Owner().Parent();
+  UiRect& list = UiRect::Of(*_list);
+  float frame = list.Size().y - UiRect::Of(*rows.Parent()).Size().y;
+  list.SetSize(1, std::min(frame + UiLayout::PreferredSize(rows, 1).value_or(kInfinity), _maxListHeight));
 }
 
 void Dropdown::Close() {

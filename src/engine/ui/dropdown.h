@@ -34,6 +34,7 @@ class Dropdown final : public Control {
 
   bool HasOption(int index) const { return index >= 0 && index < std::ssize(_options); }
   void Open();
+  void FitList();
   void Close();
 
   Ref<Text> _label;
