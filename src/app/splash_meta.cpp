@@ -22,12 +22,17 @@ void SplashMeta::OnTosAgreed() {
 void SplashMeta::ContinueToNextScene() {
   GameBootstrapper::SetCurrentLoadingStatus(GameBootstrapper::GameLoadingStatus::NextScene);
   SceneLoader::Instance()->Start(
-      FinishStartUpAfter(RequestedScene.empty() ? LoadMenus() : SwitchTo(RequestedScene)));
+      FinishStartUpAfter(RequestedScene.empty() ? LoadMenus() : LoadRequestedScene()));
 }
 
 Routine SplashMeta::LoadMenus() {
   GameBootstrapper::SetScreen("Loading Menu");
   co_await SwitchTo("MainMenu");
+}
+
+Routine SplashMeta::LoadRequestedScene() {
+  GameBootstrapper::SetScreen(RequestedScene);
+  co_await SwitchTo(RequestedScene);
 }
 
 Routine SplashMeta::FinishStartUpAfter(Routine loading) {

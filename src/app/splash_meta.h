@@ -19,6 +19,7 @@ class SplashMeta : public Splash {
   void OnTosAgreed() override;
 
   static Routine LoadMenus();
+  static Routine LoadRequestedScene();
   static Routine FinishStartUpAfter(Routine loading);
 };
 

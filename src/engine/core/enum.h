@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,13 +13,11 @@
 #define NAMED_ENUM(Name, ...)                                                          \
   enum class Name : int { __VA_ARGS__ };                                               \
   constexpr ::Pelorix::EnumSource SourceOfEnum(Name) { return {#Name, #__VA_ARGS__}; } \
-  inline std::string format_as(Name value) { return ::Pelorix::EnumName(value); }      \
   static_assert(true)
 
 #define NESTED_ENUM(Name, ...)                                                                \
   enum class Name : int { __VA_ARGS__ };                                                      \
   friend constexpr ::Pelorix::EnumSource SourceOfEnum(Name) { return {#Name, #__VA_ARGS__}; } \
-  friend std::string format_as(Name value) { return ::Pelorix::EnumName(value); }             \
   static_assert(true)
 
 namespace Pelorix {
@@ -77,3 +77,11 @@ std::vector<E> EnumValues() {
 }
 
 }  // namespace Pelorix
+
+template <Pelorix::NamedEnum E>
+struct fmt::formatter<E, char> : fmt::formatter<fmt::string_view> {
+  template <class Context>
+  auto format(E value, Context& context) const {
+    return fmt::formatter<fmt::string_view>::format(Pelorix::EnumName(value), context);
+  }
+};

@@ -33,6 +33,12 @@ bool Exists(const std::string& path) {
   return std::filesystem::exists(path, ignored);
 }
 
+size_t Size(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  return error ? 0 : size;
+}
+
 std::string Read(const std::string& path) {
   const File file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) Fail("read", path);

@@ -8,6 +8,8 @@
 namespace Pelorix::Files {
 
 bool Exists(const std::string& path);
+// 0 for a missing file.
+size_t Size(const std::string& path);
 std::string Read(const std::string& path);
 // Goes through a temporary file, so a failure or a kill leaves the old contents or the new.
 void Write(const std::string& path, std::string_view bytes);

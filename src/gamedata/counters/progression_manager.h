@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/shared.h"
-#include "framework/startup/generic_manager.h"
+#include "framework/bootstrap/generic_manager.h"
 #include "gamedata/ids/progression_ids.h"
 
 namespace Pelorix {

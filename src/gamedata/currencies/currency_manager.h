@@ -9,7 +9,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/math.h"
 #include "engine/core/shared.h"
-#include "framework/startup/generic_manager.h"
+#include "framework/bootstrap/generic_manager.h"
 #include "gamedata/ids/currency_ids.h"
 
 namespace Pelorix {

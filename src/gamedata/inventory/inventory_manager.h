@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/shared.h"
-#include "framework/startup/generic_manager.h"
+#include "framework/bootstrap/generic_manager.h"
 #include "gamedata/ids/item_ids.h"
 #include "gamedata/inventory/item_config_scriptable.h"
 #include "gamedata/rewards/opened_shard_pack.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/shared.h"
-#include "framework/startup/generic_manager.h"
+#include "framework/bootstrap/generic_manager.h"
 #include "gamedata/ids/menu_ids.h"
 #include "gamedata/profile/player_profile_data_object.h"
 

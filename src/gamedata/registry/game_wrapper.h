@@ -10,7 +10,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/shared.h"
 #include "engine/scene/task.h"
-#include "framework/startup/generic_manager.h"
+#include "framework/bootstrap/generic_manager.h"
 #include "gamedata/ids/currency_ids.h"
 #include "gamedata/ids/iap_ids.h"
 #include "gamedata/ids/item_ids.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/shared.h"
-#include "framework/startup/generic_manager.h"
+#include "framework/bootstrap/generic_manager.h"
 
 namespace Pelorix {
 

@@ -5,7 +5,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/shared.h"
-#include "framework/startup/generic_manager.h"
+#include "framework/bootstrap/generic_manager.h"
 #include "gamedata/ids/iap_ids.h"
 
 namespace Pelorix {

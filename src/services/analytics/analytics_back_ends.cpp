@@ -1,0 +1,43 @@
+#include "services/analytics/analytics_back_ends.h"
+
+#include "engine/core/format.h"
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
+#include "engine/platform/random.h"
+
+namespace Pelorix {
+namespace {
+
+Value EventRecord(const std::string& name, const AnalyticsValues& values) {
+  Value members = Value::Map();
+  for (const auto& [key, value] : values) members.Set(key, value.ToValue());
+  return Value::Map().Set("event", name).Set("values", std::move(members));
+}
+
+}  // namespace
+
+void StudioBackEnd::CustomEvent(const std::string& name, const AnalyticsValues& values) {
+  if (initializeOnStartup || _resumed) kJournal.Append(EventRecord(name, values));
+}
+
+Task<std::string> FirebaseBackEnd::RequestAppInstanceId() {
+  constexpr size_t kIdLength = 32;
+  co_await NextFrame();
+  const std::string path = Application::DataDirectory() + "/app-instance-id";
+  std::string id = Files::Exists(path) ? Files::Read(path) : "";
+  if (id.size() != kIdLength) {
+    id = ReplaceAll(Random::Guid(), "-", "");
+    Files::Write(path, id);
+  }
+  co_return id;
+}
+
+void FirebaseBackEnd::LogEvent(const std::string& name, const AnalyticsValues& parameters) {
+  if (_collecting) kJournal.Append(EventRecord(name, parameters));
+}
+
+void FirebaseBackEnd::SetUserProperty(const std::string& name, const std::string& value) {
+  if (_collecting) kJournal.Append(Value::Map().Set("property", name).Set("value", value));
+}
+
+}  // namespace Pelorix
