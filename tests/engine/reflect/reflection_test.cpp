@@ -1,0 +1,98 @@
+#include "engine/scene/callback.h"
+#include "support/testing.h"
+
+namespace Pelorix {
+
+NAMED_ENUM(Bait, None = -1, Worm, Squid = 10, Krill);
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Tackle {
+  static void Describe(Type<Tackle>& type) {
+    type.Field("weight", &Tackle::weight)
+        .Field("bait", &Tackle::bait)
+        .Field("counts", &Tackle::counts)
+        .Field("pairs", &Tackle::pairs)
+        .Field("cap", &Tackle::cap)
+        .Field("caught", &Tackle::caught);
+  }
+
+  float weight = 0.1f;
+  Bait bait = Bait::Krill;
+  OrderedMap<Bait, int> counts;
+  std::vector<std::pair<Bait, float>> pairs;
+  std::optional<int> cap;
+  DateTime caught;
+};
+
+class Bell : public Component {
+ public:
+  static void Describe(Type<Bell>& type) {
+    type.Optional("sign", &Bell::sign).Field("onPulled", &Bell::onPulled).Action("Ring", &Bell::Ring);
+  }
+  void Ring(int times) { rings += times; }
+
+  Ref<SceneObject> sign;
+  Callback<int> onPulled;
+  int rings = 0;
+};
+REGISTER_TYPE(Bell);
+
+TEST(Json, KeepsOrderAndFormsBothWays) {
+  const std::string json =
+      R"({"weight":0.3,"bait":77,"counts":{"Squid":2,"Worm":1,"5":0},"pairs":[{"Key":-1,"Value":2.0}],)"
+      R"("cap":null,"caught":"2030-05-01T09:30:00.1234567Z"})";
+  EXPECT_EQ(ToJson(FromJson<Tackle>(json)), json);
+
+  const auto sparse = FromJson<Tackle>(R"({"unknown":1,"pairs":null,"weight":"Infinity"})");
+  EXPECT_EQ(fmt::format("{} {}", sparse.bait, sparse.weight), "Krill inf");
+}
+
+TEST(Json, RefusesTheWrongForm) {
+  for (const std::string& json : {std::string(R"({"weight":"heavy"})"), std::string(R"({"cap":3000000000})"),
+                                  std::string(R"({"counts":{"Eel":1}})"), std::string(R"({"pairs":[1]})"),
+                                  std::string("{\"weight\":"), std::string(100'000, '[')}) {
+    EXPECT_THROW(FromJson<Tackle>(json), DataError) << json.substr(0, 40);
+  }
+}
+
+TEST(Content, ACloneRefersToItsOwnPartsAndSharesTheRest) {
+  Playtest::Prepare({});
+  const auto original = Spawn(R"(
+- name: Tower
+  Bell: {sign: $Sign, onPulled: [Bell.Ring, {call: /Harbour/Bell.Ring, with: 10}]}
+  children: [{name: Post, children: [{name: Sign}]}]
+- {name: Harbour, Bell: {}})");
+  const auto clone = Instantiate(*original);
+  clone->Get<Bell>()->onPulled.Raise(3);
+
+  EXPECT_EQ(clone->Get<Bell>()->sign->Path(), "Tower(Clone)/Post/Sign");
+  EXPECT_EQ(clone->Get<Bell>()->rings, 3);
+  EXPECT_EQ(original->Get<Bell>()->rings, 0);
+  EXPECT_EQ(Scenes::FindNamed("Harbour")->Get<Bell>()->rings, 10);
+}
+
+TEST(Content, EachMistakeNamesItsLineAndCostsOnlyItself) {
+  Playtest::Prepare({});
+  const auto tower = Spawn(R"(- name: Tower
+  Gong: {}
+  Bell:
+    sing: .
+    sign: ./Nowhere
+    onPulled: [Bell.Toll]
+  children:
+    - {name: Lost, use: no/such/template}
+    - {name: Kept})");
+  EXPECT_TRUE(tower->Find("Kept"));
+  EXPECT_THAT(
+      Log::TakeFaults(),
+      ElementsAre(HasSubstr("test:2: there is no component class Gong"), HasSubstr("test:8: there is no"),
+                  HasSubstr("test:4: Bell has no field \"sing\""), HasSubstr("test:5: Bell.sign: "),
+                  HasSubstr("test:6: Bell.onPulled: Bell has no action \"Toll\"")));
+}
+
+}  // namespace
+}  // namespace Pelorix

@@ -1,0 +1,83 @@
+#include <filesystem>
+
+#include "engine/platform/clock.h"
+#include "framework/privacy/privacy_manager.h"
+#include "services/analytics/analytics_back_ends.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/sessions/session_manager.h"
+#include "support/saves.h"
+#include "support/testing.h"
+
+namespace Pelorix {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+// "Name {values}" for each event with one of these names.
+std::vector<std::string> EventsNamed(const EventJournal& journal, const std::set<std::string>& names) {
+  std::vector<std::string> events;
+  for (const Value& record : journal.Read()) {
+    const Value* name = record.Find("event");
+    if (name && names.contains(name->AsText()))
+      events.push_back(name->AsText() + " " + record.At("values").ToJson());
+  }
+  return events;
+}
+
+Playtest::Options QuietInstall() {
+  Playtest::Options options = NewInstall();
+  options.scene = "Tutorial";
+  return options;
+}
+
+TEST(Sessions, AreReportedAcrossLaunchesAndAnUpdate) {
+  auto options = QuietInstall();
+  options.version = "1.0";
+  InOwnProcess([&] {
+    Playtest::Launch(options);
+    Playtest::Wait(12);
+  });
+
+  options.version = "1.1";
+  options.utc = "2030-05-03T11:00:00Z";
+  Clock::SetUtcOffset(TimeSpan::FromHours(-11));
+  Playtest::Launch(options);
+  EXPECT_EQ(SessionManager::Instance()->ToAnalyticsEventRetentionString(";"), "0;2");
+  EXPECT_FALSE(SessionManager::Instance()->IsNewUser());
+  EXPECT_THAT(
+      EventsNamed(StudioBackEnd::kJournal, {"FirstOpen", "SessionStart", "SessionEnd", "GameUpdated"}),
+      ElementsAre(R"(FirstOpen {"Version":"1.0","UASource":"Unknown"})",
+                  R"(SessionStart {"SessionNumber":1})",
+                  StartsWith(R"(SessionEnd {"SessionNumber":1,"SessionLength":1)"),
+                  R"(GameUpdated {"OldVersion":"1.0","OldVersionBundle":"1","NewVersion":"1.1",)"
+                  R"("NewVersionBundle":"1","SessionNumber":2,"DayRetained":2})",
+                  R"(SessionStart {"SessionNumber":2})"));
+}
+
+TEST(Sessions, StartWithoutAnInstallDateOrAnInstanceId) {
+  const auto options = QuietInstall();
+  WriteSave(options, SessionManager::TESSEL_SAVE_FILE_NAME,
+            R"({"InstallDateUTC":"long ago","TotalSessions":7})");
+  std::filesystem::create_directory(options.dataDirectory + "/app-instance-id");
+  Playtest::Launch(options);
+
+  EXPECT_EQ(SessionManager::Instance()->GetSessionCount(), 8);
+  EXPECT_TRUE(SessionManager::Instance()->HasRetained(0));
+  EXPECT_EQ(PrivacyManager::Instance()->PseudoAnonymousAnalyticsId(), "anon");
+}
+
+TEST(Analytics, EachServiceGetsWhatItCanCarry) {
+  Playtest::Launch(QuietInstall());
+  const AnalyticsValues values = {{"Flag", true}, {"Kind", AnalyticsEvents::GameUpdated}, {"Size", 1.5f}};
+  AnalyticsManager::Instance()->LogEvent("Both", values);
+  AnalyticsManager::Instance()->LogEvent("One", {}, std::vector<std::string>{"Firebase"});
+
+  EXPECT_THAT(EventsNamed(StudioBackEnd::kJournal, {"Both", "One"}),
+              ElementsAre(R"(Both {"Flag":true,"Kind":"GameUpdated","Size":1.5})"));
+  EXPECT_THAT(EventsNamed(FirebaseBackEnd::kJournal, {"Both", "One"}),
+              ElementsAre(R"(Both {"Size":1.5})", "One {}"));
+}
+
+}  // namespace
+}  // namespace Pelorix
