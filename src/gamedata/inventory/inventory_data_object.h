@@ -15,6 +15,10 @@ class Type;
 struct InventoryDataObject {
   static void Describe(Type<InventoryDataObject>& type);
 
+  // Null for a slot that does not exist.
+  ItemIds* Slot(ItemTypes itemType, ItemEquipSlot slot);
+  bool* SkillSwitch(ItemEquipSlot slot);
+
   bool initialized = false;
   // An item that is not here is locked.
   OrderedMap<ItemIds, int> itemLevels;

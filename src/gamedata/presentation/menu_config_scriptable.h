@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/asset.h"
-#include "engine/ui/grid_layout.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/tutorial/tutorial_step_ids.h"
 #include "gamedata/ids/item_ids.h"
 #include "gamedata/ids/menu_ids.h"
@@ -33,7 +33,7 @@ class MenuConfigScriptable : public Asset {
   InventorySortingMethod inventorySortingMethodSecondary{};
   bool invertPrimarySorting = false;
   bool invertSecondarySorting = false;
-  LayoutAxis inventoryFillAxis{};
+  UiAxis inventoryFillAxis{};
   bool equip2Items = false;
   ItemIds defaultEquippedItem1{};
   ItemIds defaultEquippedItem2{};
@@ -46,7 +46,7 @@ class MenuConfigScriptable : public Asset {
   ItemIds defaultEquippedSkillItem1{};
   ItemIds defaultEquippedSkillItem2{};
   ItemIds defaultEquippedSkillItem3{};
-  LayoutAxis skillInventoryFillAxis{};
+  UiAxis skillInventoryFillAxis{};
   int secondSkillUnlockTrophyCount = 0;
 
   InventorySortingMethod lureInventorySortingMethodPrimary{};
@@ -55,7 +55,7 @@ class MenuConfigScriptable : public Asset {
   bool lureInventoryInvertSecondarySorting = false;
   ItemIds defaultEquippedLureItem1{};
   ItemIds defaultEquippedLureItem2{};
-  LayoutAxis lureInventoryFillAxis{};
+  UiAxis lureInventoryFillAxis{};
 
   std::vector<MenuAccessInfo> menuNamesInNavBar;
 };

@@ -16,6 +16,12 @@ const Entry* FindEntry(const std::vector<Entry>& entries, Key Entry::* key, Key 
   return nullptr;
 }
 
+// Null outside the list.
+template <class Entry>
+const Entry* EntryAt(const std::vector<Entry>& entries, int index) {
+  return index >= 0 && index < std::ssize(entries) ? &entries.at(index) : nullptr;
+}
+
 // Null for a null entry.
 template <class Entry, class Field>
 const Field* FieldOf(const Entry* entry, Field Entry::* field) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/asset.h"
+#include "gamedata/ids/currency_ids.h"
 #include "gamedata/ids/reward_ids.h"
 
 namespace Pelorix {
@@ -18,6 +19,10 @@ class RewardConfigScriptable : public Asset {
   static void Describe(Type<RewardConfigScriptable>& type);
 
   bool IsEmpty() const;
+  // Whether any currency, the experience, the trophies or the stars are above 0.
+  bool HasAmounts() const;
+  // The coins, gems and energy, where they are above 0.
+  std::vector<std::pair<CurrencyIds, int>> Currencies() const;
   bool HasRandomizedPacks() const { return useShardPackRandomizer && !randomizedShardPacks.empty(); }
   // For analytics: "Coin,50;RandomCommon,2;"
   std::string ToPayloadString(const std::string& valueDelim, const std::string& itemDelim) const;

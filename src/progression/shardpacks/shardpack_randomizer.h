@@ -33,8 +33,8 @@ class ShardpackRandomizer {
 
   Pools InitializeRandomization(ItemTypes itemType, Rarities packRarity) const;
   bool IsEligible(const ItemConfigScriptable& item, Rarities packRarity) const;
-  // Whether the shards held, and `drawn` more, pay for every level that the item has left.
-  bool CoversMaxLevel(const ItemConfigScriptable& item, int drawn) const;
+  // False once the shards held, and `drawn` more, pay for every level that the item has left.
+  bool WantsMoreShards(const ItemConfigScriptable& item, int drawn) const;
 
   void RandomizeShardFromPool(Pool& pool, PackContent& content) const;
   void AddRandomShard(const RewardConfigScriptable& reward, PackContent& content) const;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace Pelorix {
+
+// Sums of saved numbers go through these, since a save file may hold anything.
+template <class Number>
+int HeldToInt(Number value) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<Number>(value, Limits::min(), Limits::max()));
+}
+inline int HeldSum(int a, int b) { return HeldToInt(int64_t{a} + b); }
+inline int HeldDifference(int a, int b) { return HeldToInt(int64_t{a} - b); }
+
+// Rounds down. The product is single precision, in which 10 x 0.7 is 7; in double precision it would give 6.
+inline int ScaledAmount(int amount, float multiplier) {
+  return HeldToInt<double>(std::floor(static_cast<float>(amount) * multiplier));
+}
+
+}  // namespace Pelorix
