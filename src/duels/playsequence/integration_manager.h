@@ -25,6 +25,7 @@ class IntegrationManager : public GenericManager<IntegrationManager> {
   Task<bool> Play(bool free);
   // Two players never pay.
   Task<bool> Play2P(bool free);
+  static bool HasEnergyToPlay();
 
   // Into the game.
   void ToGame();
@@ -73,7 +74,8 @@ class IntegrationManager : public GenericManager<IntegrationManager> {
   Routine FromGameToMetaMenu();
   Routine FromGameToMetaMenuBasic();
   Routine FromGameToMetaMenusWthMatchEnd();
-  Routine Reload();
+  static Routine SwapGameForMenus();
+  static Routine Reload();
   Routine ArriveInGame();
   Routine ArriveInMenus();
   void AnnounceGame();

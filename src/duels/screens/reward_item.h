@@ -9,6 +9,7 @@
 
 namespace Pelorix {
 
+class Animator;
 class Image;
 class SimpleFillBar;
 class Sprite;
@@ -25,6 +26,7 @@ class RewardItem : public Component {
   void SetText(const std::string& text);
   // What the player has, against what the next upgrade costs.
   void SetupFillBar(int firstValue, int secondValue);
+  void ShowClaimed();
 
   // The particles that a claim sends from this tile.
   ParticleShowerIds particleShowerId = ParticleShowerIds::None;
@@ -36,6 +38,8 @@ class RewardItem : public Component {
   Ref<Text> _amountText;
   Ref<SimpleFillBar> _fillBar;
   Ref<Image> _upgradeAvailableIcon;
+  // It has the state Claimed.
+  Ref<Animator> _animator;
 };
 
 }  // namespace Pelorix

@@ -71,8 +71,9 @@ class RewardPopup : public Component {
   Task<> AddChestTile();
   Task<> AddPackTiles();
   void ApplyTrophyCap() const;
+  Task<> PauseClaim() const;
   void ShowParticles(ParticleShowerIds kind, int emitRate, LootSounds sound) const;
-  void ShowChestParticle() const;
+  void ShowChestParticle(Rarities rarity) const;
 
   Template _rewardItemPrefab;
   Ref<SceneObject> _rewardItemParent;

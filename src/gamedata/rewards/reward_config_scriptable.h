@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/reflect/asset.h"
 #include "gamedata/ids/currency_ids.h"
+#include "gamedata/ids/item_ids.h"
 #include "gamedata/ids/reward_ids.h"
 
 namespace Pelorix {
@@ -11,6 +14,12 @@ struct ShardPackChances {
 
   ShardPackIds shardPackId{};
   float weight = 100;
+};
+
+// How a timed chest looks on its reward tile.
+struct GrantedChest {
+  Rarities rarity{};
+  ShardPackIds firstPack{};
 };
 
 // One reward, which InventoryManager::GiveRewards grants.
@@ -52,6 +61,9 @@ class RewardConfigScriptable : public Asset {
   // 0 for no limit.
   int randomizerMaxDifferentShards = 0;
   std::vector<ShardPackChances> randomizedShardPacks;
+
+  // Not authored: the grant of this copy notes here the chest that it added, if it found a slot for one.
+  std::optional<GrantedChest> grantedChest;
 };
 
 }  // namespace Pelorix

@@ -45,6 +45,8 @@ class ShardPackOpeningPopup : public Component {
                      const Shared<Sprite>& shardBackground, bool newlyUnlocked);
   void HideShardView();
   void Celebrate(const ItemConfigScriptable& item);
+  void PlayFanfare() const;
+  void PlayStage(std::string state);
   const Shared<Sprite>& BackgroundOf(Rarities rarity) const;
 
   Task<> PopulateRecapView(std::vector<OpenedShardPack> openedPacks);
@@ -67,7 +69,7 @@ class ShardPackOpeningPopup : public Component {
   Shared<Sprite> _shardBackgroundRare;
   Shared<Sprite> _shardBackgroundEpic;
   Shared<Sprite> _shardBackgroundLegendary;
-  // The show around the cards. It has the state Closed, and one named after each rarity.
+  // The show around the cards. It has the states Closed and Recap, and one named after each rarity.
   Ref<Animator> _stage;
   Ref<Text> _itemNameText;
   Ref<Text> _rarityText;
@@ -76,6 +78,7 @@ class ShardPackOpeningPopup : public Component {
 
   std::vector<OpenedShardPack> _shardPacks;
   std::vector<Ref<RewardItem>> _rewardItems;
+  std::string _stageState;
   bool _skillPacksOnly = false;
   bool _openingBegun = false;
   bool _tapped = false;
