@@ -1,0 +1,101 @@
+#include "gamedata/inventory/item_sorter.h"
+#include "gamedata/inventory/perk_item_config_scriptable.h"
+#include "gamedata/running_game.h"
+
+namespace Pelorix {
+namespace {
+
+using testing::ElementsAre;
+using Items = RunningGame;
+
+TEST_F(Items, EquippingRefusesWhatDoesNotFit) {
+  const struct {
+    ItemTypes type;
+    ItemIds item;
+    ItemEquipSlot slot;
+    const char* error;
+  } cases[] = {
+      {ItemTypes::LureItem, ItemIds::Item1, ItemEquipSlot::Slot1, "type MainItem item, into a type LureItem"},
+      {ItemTypes::MainItem, ItemIds::Item12, ItemEquipSlot::Slot1, "Can not equip a locked item Item12"},
+      {ItemTypes::MainItem, ItemIds::Item1, ItemEquipSlot::Slot3, "incorrect equip slot Slot3"}};
+  for (const auto& c : cases) {
+    EXPECT_FALSE(Inventory().EquipItem(c.type, c.item, c.slot));
+    EXPECT_TRUE(Log::Contains(c.error)) << c.error;
+  }
+}
+
+TEST_F(Items, TheFirstNewPowerUpFillsTheSecondSlot) {
+  Inventory().UpgradeItem(ItemIds::SkillItem3, "", "");
+  Inventory().UpgradeItem(ItemIds::SkillItem4, "", "");
+  EXPECT_EQ(Inventory().GetEquippedItem(ItemTypes::SkillItem, ItemEquipSlot::Slot2), ItemIds::SkillItem3);
+  EXPECT_TRUE(Inventory().SetEquippedSkillItemEnabled(ItemTypes::SkillItem, ItemIds::SkillItem3,
+                                                      ItemEquipSlot::Slot2, false));
+  EXPECT_FALSE(Inventory().GetEquippedSkillItemEnabled(ItemEquipSlot::Slot2));
+  EXPECT_EQ(Counters().GetCurrentProgression(ProgressionIds::SkillsUpgraded), 2);
+}
+
+TEST_F(Items, RandomPicksLeaveOutTheExcluded) {
+  std::vector<ItemIds> excluded = Registry().GetValidItemIds(ItemTypes::MainItem);
+  std::erase(excluded, ItemIds::Item1);
+  std::erase(excluded, ItemIds::Item5);
+  EXPECT_THAT(Inventory().GetRandomItems(ItemTypes::MainItem, 2, false, excluded),
+              testing::UnorderedElementsAre(ItemIds::Item1, ItemIds::Item5));
+  EXPECT_THAT(Inventory().GetRandomItems(ItemTypes::MainItem, 2, true, excluded),
+              ElementsAre(ItemIds::Item1));
+}
+
+TEST_F(Items, StatsListUnlockedPerksFirstAndFollowRerolls) {
+  constexpr ItemStatIds kStat = ItemStatIds::ItemStat3;
+  const auto rod = Registry().GetItemConfig(ItemIds::Item1);
+  rod->levelInfos = {{}, {.itemStatValues = {{kStat, 101}}}};
+  rod->PerkItems = {PerkItemIds::PerkItem1, PerkItemIds::PerkItem2, PerkItemIds::PerkItem3};
+  Registry().GetPerkItemConfig(PerkItemIds::PerkItem1)->perkItemLevelInfos = {{}, {kStat, 102}};
+  Registry().GetPerkItemConfig(PerkItemIds::PerkItem2)->perkItemLevelInfos = {{}, {}};
+  Registry().GetPerkItemConfig(PerkItemIds::PerkItem3)->perkItemLevelInfos = {{}, {kStat, 103}};
+  Inventory().SetPerkItemStatValue(ItemIds::Item1, PerkItemIds::PerkItem1, 108, 102);
+  Inventory().SetPerkItemStatValue(ItemIds::Item1, PerkItemIds::PerkItem1, 105.5f, 108);
+
+  EXPECT_THAT(*Inventory().GetItemStatValues(ItemIds::Item1, kStat, 1, true, false),
+              ElementsAre(103, 102, 101));
+  EXPECT_THAT(*Inventory().GetItemStatValues(ItemIds::Item1, kStat, 1, true, true),
+              ElementsAre(103, 105.5f, 101));
+  EXPECT_THAT(*Inventory().GetItemStatValues(ItemIds::Item1, kStat, 1, false, true), ElementsAre(101));
+}
+
+TEST(ItemSave, KeepsItsMembersInOrderAndItsMapsAsTheyWereFilled) {
+  const std::string json =
+      R"({"initialized":true,"itemLevels":{"LureItem6":2,"Item1":1},"shardCounts":{"Shard1":-7},)"
+      R"("newItems":[10006],"equippedItem1":1,"equippedItem2":0,"equippedSkillItem1":0,)"
+      R"("equippedSkillItem1Enabled":true,"equippedSkillItem2":0,"equippedSkillItem2Enabled":false,)"
+      R"("equippedSkillItem3":0,"equippedSkillItem3Enabled":true,"equippedLureItem1":10006,)"
+      R"("equippedLureItem2":0,"perkItemStats":{"Item1":[{"Key":2,"Value":105.1}]}})";
+  const Playtest::Options options = AfterTutorial();
+  WriteSave(options, InventoryManager::TESSEL_SAVE_FILE_NAME, json);
+  StartGame(options);
+  // A kind that was never given gets no entry.
+  Inventory().TakeShards(ShardIds::Shard2, 5, "", "");
+  EXPECT_EQ(ReadSave(options, InventoryManager::TESSEL_SAVE_FILE_NAME), json);
+}
+
+TEST(ItemSorter, RanksLegendaryAboveEpicAndBossWithCommon) {
+  std::vector<Shared<ItemConfigScriptable>> items;
+  for (const Rarities rarity : EnumValues<Rarities>()) {
+    items.push_back(MakeShared<ItemConfigScriptable>());
+    items.back()->rarity = rarity;
+    items.back()->itemId = static_cast<ItemIds>(Count(items));
+  }
+  const auto sorted = [&](ItemSorter sorter) {
+    sorter.primarySort = InventorySortingMethod::SortByRarity;
+    sorter.Sort(items);
+    std::string names;
+    for (const auto& item : items) names += EnumName(item->rarity) + " ";
+    return names;
+  };
+  EXPECT_EQ(sorted({}), "Common Boss Rare Epic Legendary ");
+  EXPECT_EQ(sorted({.invertPrimarySorting = true}), "Legendary Epic Rare Common Boss ");
+  EXPECT_EQ(sorted({.invertSecondarySorting = true}), "Boss Common Rare Epic Legendary ");
+}
+
+}  // namespace
+
+}  // namespace Pelorix
