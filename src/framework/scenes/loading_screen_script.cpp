@@ -5,7 +5,11 @@
 #include "engine/ui/text.h"
 #include "framework/bootstrap/splash.h"
 #include "framework/privacy/privacy_manager.h"
+#include "framework/scenes/loading_screen_config_scriptable.h"
 #include "framework/scenes/scene_loader.h"
+#include "gamedata/registry/game_wrapper.h"
+#include "gamedata/registry/show_icon.h"
+#include "gamedata/settings/game_settings_scriptable.h"
 
 namespace Pelorix {
 
@@ -24,8 +28,9 @@ void LoadingScreenScript::Enabling() {
 }
 
 Routine LoadingScreenScript::SetUp() {
-  co_await UntilInitialized<PrivacyManager>();
+  co_await UntilInitialized<GameWrapper, PrivacyManager>();
   if (PrivacyManager::Instance()->TOSAgreed() && _tosPopup) _tosPopup->Destroy();
+  ShowIcon(_gameIcon, GameWrapper::Instance()->GetScreenLoadingIcon());
   ShowNewTip();
   Listen(SceneLoader::Instance()->OnSceneLoadingStateChanged,
          &LoadingScreenScript::OnSceneLoadingStateChanged);
@@ -36,13 +41,18 @@ void LoadingScreenScript::OnSceneLoadingStateChanged(SceneLoadingState state) {
   if (state == SceneLoadingState::TransitioningIn && std::exchange(showNewTip, false)) ShowNewTip();
 }
 
-void LoadingScreenScript::ShowNewTip() {}
+void LoadingScreenScript::ShowNewTip() {
+  _tip->SetText(
+      GameWrapper::Instance()->GetScriptableInstance<LoadingScreenConfigScriptable>()->GetRandomTip());
+}
 
 void LoadingScreenScript::ShowTerms() {
   if (_tosPopup) _tosPopup->SetActive(true);
 }
 
-void LoadingScreenScript::OnTOSUrlClicked() {}
+void LoadingScreenScript::OnTOSUrlClicked() {
+  Application::OpenUrl(GameWrapper::Instance()->GetScriptableInstance<GameSettingsScriptable>()->TOSUrl);
+}
 
 void LoadingScreenScript::OnTOSAgreeClicked() {
   OnPlayerAgreedTOS.Raise();

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/platform/application.h"
+#include "gamedata/settings/game_settings_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/sessions/session_manager.h"
 
@@ -33,6 +34,7 @@ void AnalyticsManagerMeta::AddBaseData(AnalyticsValues& eventData, const std::st
   eventData["TotalPlayTimeInGameInSeconds"] = sessions.GetTotalInGameTimeInSeconds();
   eventData["From"] = from;
   eventData["FromId"] = fromId;
+  eventData["AFPS"] = GameSettingsManager::Instance()->GetAverageFps();
   eventData["NewUser"] = int{sessions.IsNewUser()};
   eventData["IsDebug"] = int{Application::IsDebugBuild()};
   eventData["Retained"] = RetainedText(sessions);

@@ -1,0 +1,130 @@
+#include "engine/net/http_request.h"
+#include "recording/integration/recording_manager.h"
+#include "recording/library/deserializer.h"
+#include "recording/library/gameplay_record_player.h"
+#include "recording/library/gameplay_recorder.h"
+#include "support/testing.h"
+
+namespace Pelorix::Pendrake {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+class Replays : public testing::Test {
+ protected:
+  void SetUp() override {
+    Playtest::Prepare({});
+    Log::SetPrintedLevel(LogLevel::Fault);
+    const auto root = Spawn(R"(
+- name: Root
+  RecordingManager: {_GameplayRecorder: $Recorder, _GameplayRecordPlayer: $Player}
+  children:
+    - name: Recorder
+      GameplayRecorder: {recordingStep: Custom, recordTouches: true, recordablePrefabs: &people {recordablePrefabs: [characters/person]}}
+    - {name: Player, GameplayRecordPlayer: {recordablePrefabs: *people, replayRate: 0}})");
+    manager = root->Get<RecordingManager>();
+    recorder = root->GetInChildren<GameplayRecorder>();
+    player = root->GetInChildren<GameplayRecordPlayer>();
+    Playtest::Step();
+  }
+
+  // Someone who appears after a second, walks 4 units along x in two, and then 1 along z in another.
+  void RecordAWalk() {
+    recorder->StartRecording();
+    const auto walker = Instantiate(Template("characters/person"), recorder->Owner());
+    recorder->CustomStep(1);
+    for (const Vec3& place :
+         {Vec3(1, 0, 0), Vec3(2, 0, 0), Vec3(3, 0, 0), Vec3(4, 0, 0), Vec3(4, 0, 0.5f), Vec3(4, 0, 1)}) {
+      walker->SetPosition(place);
+      recorder->CustomStep(0.5f);
+      if (place.x == 2) recorder->RecordCustomEvent(MakeShared<ButtonEvent>("Menu"));
+    }
+    recorder->StopRecording();
+  }
+
+  Ref<RecordingManager> manager;
+  Ref<GameplayRecorder> recorder;
+  Ref<GameplayRecordPlayer> player;
+};
+
+TEST_F(Replays, KeepOnlyTheCornersOfAPathAndFollowIt) {
+  RecordAWalk();
+  const std::string stream = recorder->SaveToBytes().value();
+  EXPECT_EQ(Deserializer::DeserializeFromBytes(stream).As<Recording>()->recordObjects.at(0).transforms.size(),
+            3u);
+
+  std::vector<RecordPlayerState> states;
+  player->stateChanged.SubscribeForever([&](RecordPlayerState state) { states.push_back(state); });
+  player->LoadFromBytes(stream);
+  player->StartReplay();
+  EXPECT_EQ(player->Owner().ChildCount(), 0);
+
+  player->Step(1.5f);
+  const auto copy = player->Owner().Child(0);
+  EXPECT_EQ(copy->Position(), Vec3(1, 0, 0));
+  EXPECT_NEAR(copy->Find("Hips")->Position().x, 1, 1e-4f);
+  EXPECT_FALSE(Log::Contains("Menu Opened: Menu"));
+  player->PauseReplay();
+  player->Step(10);
+  player->ResumeReplay();
+  player->Step(2);
+  EXPECT_EQ(copy->Position(), Vec3(4, 0, 0.5f));
+  EXPECT_TRUE(Log::Contains("Menu Opened: Menu"));
+
+  player->Step(1);
+  Playtest::Step();
+  EXPECT_FALSE(copy || player->HasRecording());
+  using enum RecordPlayerState;
+  EXPECT_THAT(states, ElementsAre(IdleSaved, Playing, Paused, Playing, IdleSaved, Idle));
+}
+
+TEST_F(Replays, TheServersIdCannotLeaveItsPlaceInTheUploadsPath) {
+  RecordAWalk();
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"upload":42})", "/api/recordings/upload/42"},
+      {R"({"upload":"../a?b"})", "/api/recordings/upload/..%2Fa%3Fb"},
+      {R"({"upload":".."})", "/api/recordings/metadata"},
+      {"<html>", "/api/recordings/metadata"},
+  };
+  for (const auto& [reply, lastUrl] : cases) {
+    std::vector<HttpMessage> sent;
+    HttpRequest::SetResponder([&](const HttpMessage& message) {
+      sent.push_back(message);
+      return HttpResponse{200, reply};
+    });
+    recorder->UploadToServer({{"n", 1.5f}}, {{"s", "\"x\""}}, {"a", "b"});
+    Playtest::Step(3);
+    EXPECT_EQ(
+        sent.front().body,
+        R"({"game":"Pendrake","playerId":"Rel","time":4.0,"tags":["a","b"],"data":{"n":1.5,"s":"\"x\""}})");
+    EXPECT_THAT(sent.back().url, EndsWith(lastUrl));
+  }
+}
+
+TEST_F(Replays, AServerThatAnswersBadlyLeavesTheGameAsItWas) {
+  RecordAWalk();
+  HttpResponse listing{200, R"([ {"url": "http://host/a},{b"}, {"url": "http://host/older"} ])"};
+  HttpResponse download;
+  HttpRequest::SetResponder(
+      [&](const HttpMessage& message) { return message.url == "http://host/a},{b" ? download : listing; });
+
+  for (const HttpResponse& bad :
+       {HttpResponse{404, "", "status 404"}, HttpResponse{200, "\x7F"}, HttpResponse{200, "\1x"}}) {
+    download = bad;
+    manager->PlaybackLatestReplay();
+    Playtest::Step(3);
+    EXPECT_TRUE(recorder->Owner().IsActiveSelf() && !manager->IsReplaying());
+    listing.body = "<html>[oops, sorry]</html>";
+  }
+
+  download = {200, recorder->SaveToBytes().value()};
+  manager->PlaybackLatestReplay();
+  Playtest::Step(3);
+  EXPECT_TRUE(manager->IsReplaying() && !recorder->Owner().IsActiveSelf());
+  player->StopReplay();
+  EXPECT_TRUE(recorder->Owner().IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Pelorix::Pendrake

@@ -1,0 +1,96 @@
+#include <filesystem>
+
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
+#include "recording/library/deserializer.h"
+#include "recording/library/recording.h"
+#include "recording/library/serializer.h"
+#include "support/testing.h"
+
+namespace Pelorix::Pendrake {
+namespace {
+
+using namespace std::string_literals;
+
+std::string Header(const std::string& type, const std::string& version = "\1\0\0\0"s) {
+  const std::string name = type + ", PendrakeAssembly, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+  return static_cast<char>(name.size()) + name + version;
+}
+
+const std::string kNone = "\0\0\0\0"s;
+const std::string kOne = "\1\0\0\0"s;
+const std::string kFloat0 = "\0\0\0\0"s;
+const std::string kFloatHalf = "\0\0\0\x3F"s;
+const std::string kFloat1 = "\0\0\x80\x3F"s;
+const std::string kFloat2 = "\0\0\0\x40"s;
+const std::string kFloatInfinity = "\0\0\x80\x7F"s;
+const std::string kScreen = "\0\0\x07\x44"s + "\0\0\x70\x44"s;  // 540 by 960.
+
+// A boat that is at (1, 2, 0) after half a second and gone after one, with an oar; a button; one touch.
+const std::string kStream =
+    Header("Pendrake.Recording") + kScreen + kOne + kOne +                                                  //
+    "\4B\xC3\xA5t"s + "\1\4Boat"s + "\0"s + "\2\0\0\0"s + kOne +                                            //
+    kFloatHalf + kFloat1 + kFloat2 + kFloat0 + kFloat0 + kFloat0 + kFloat0 + kFloat1 + kFloat1 + kFloat1 +  //
+    kFloat1 + kFloatInfinity + kFloatInfinity + kFloatInfinity + std::string(24, '\0') +                    //
+    kOne + Header("Pendrake.RecordObject") + "\3Oar\0\0"s + kNone + kNone +                                 //
+    kOne + Header("Pendrake.RecordEvent") + kFloat2 + Header("ButtonEvent") + "\4Menu"s +                   //
+    kOne + kOne + kOne + kOne + kFloatHalf + kFloat1 + kFloat2 +                                            //
+    "\0"s;
+
+Shared<Recording> Read(const std::string& bytes) {
+  return Deserializer::DeserializeFromBytes(bytes).As<Recording>();
+}
+
+TEST(RecordingStream, MatchesTheFixtureBothWays) {
+  Recording recording;
+  recording.screenWidth = 540;
+  recording.screenHeight = 960;
+  const auto boat = Spawn("[{name: Båt, position: [1, 2, 0]}]");
+  recording.AddObjectToBeRecorded(*boat, "Boat");
+  recording.RecordFrame(0.5f);
+  boat->DestroyNow();
+  recording.RecordFrame(1);
+  recording.recordObjects.front().children.push_back(MakeShared<RecordObject>());
+  recording.recordObjects.front().children.front()->objectTypeName = "Oar";
+  recording.AddRecordEvent(MakeShared<RecordEvent>(MakeShared<ButtonEvent>("Menu"), 2));
+  recording.recordTouches.emplace_back().AddFrame(0.5f, {1, 2}, 0);
+  EXPECT_EQ(Serializer::SerializeToBytes(recording), kStream);
+
+  const auto read = Read(kStream + std::string(9, '\0'));
+  EXPECT_EQ(Serializer::SerializeToBytes(*read), kStream);
+  EXPECT_TRUE(read->recordObjects.at(0).transforms.at(1).MarksDestroyed());
+  EXPECT_EQ(Serializer::SerializeToBytes(ButtonEvent(std::string(200, 'x')))
+                .substr(Header("ButtonEvent").size(), 3),
+            "\xC8\x01x");
+}
+
+TEST(RecordingStream, ADamagedOneGivesWhatWasReadWhole) {
+  Log::SetPrintedLevel(LogLevel::Error);
+  EXPECT_THROW(Read(kStream.substr(0, 20)), EngineError);
+  EXPECT_THROW(Read("\xFF\xFF\xFF\xFF\xFF\x01"), EngineError);
+  EXPECT_FALSE(Read(Header("Pendrake.Unheard")));
+  EXPECT_EQ(Read(Header("Pendrake.Recording", "\2\0\0\0"s) + kScreen)->screenWidth, 0);
+  EXPECT_TRUE(Log::Contains("Failed deserialization Recording wrong version: 2"));
+
+  const std::string bareObject = "\1a\0\0"s + kNone + kNone;
+  const std::string countless = Header("Pendrake.Recording") + kScreen + "\xFF\xFF\xFF\x7F"s + kOne;
+  EXPECT_EQ(Read(countless + bareObject + bareObject + "\xFF\xFF\xFF\x7F")->recordObjects.size(), 2u);
+
+  std::string bottomless;
+  for (int i = 0; i < 20'000; ++i) bottomless += Header("Pendrake.RecordObject") + "\1a\0\0"s + kNone + kOne;
+  EXPECT_TRUE(Deserializer::DeserializeFromBytes(bottomless));
+  EXPECT_TRUE(Log::Contains("nested too deeply"));
+}
+
+TEST(RecordingStream, TheFuzzersCorpusReadsWithoutHarm) {
+  Log::SetPrintedLevel(LogLevel::Error);
+  const auto corpus =
+      std::filesystem::canonical(Application::ContentDirectory()) / "../tools/fuzz/recording_stream";
+  const std::vector<std::string> files = Files::ListTree(corpus);
+  EXPECT_FALSE(files.empty());
+  for (const std::string& file : files)
+    EXPECT_NO_THROW(Deserializer::DeserializeFromFile(corpus / file)) << file;
+}
+
+}  // namespace
+}  // namespace Pelorix::Pendrake
