@@ -57,9 +57,12 @@ class FishingManager : public GenericSingleton<FishingManager> {
   };
 
   void Enabling() override;
+  void Disabling() override;
   void OnTutorialChanged();
   void OnFishingEnded();
-  void OnDuelLoadResults();
+  void ClearActiveSpotBonus() { SetActiveSpotBonus(0, 0); }
+  // A duel begins or ends in the middle of an attempt.
+  void AbandonAttempt();
 
   Routine CatchingProcess();
   void ConsumePowerups();

@@ -5,6 +5,7 @@
 namespace Pelorix {
 
 class LineRenderer;
+class LureBase;
 
 // Draws the line from a rod's tip to its lure, with the LineRenderer beside it.
 class FishingLineRenderer : public Component {
@@ -12,7 +13,7 @@ class FishingLineRenderer : public Component {
   static void Describe(Type<FishingLineRenderer>& type);
 
   // Until BreakLine, or until the lure is gone.
-  void StartTracking(const Ref<SceneObject>& newLure) { _currentLure = newLure; }
+  void StartTracking(const Ref<SceneObject>& newLure);
   void BreakLine();
 
   const Ref<SceneObject>& GetThrowPoint() const { return _throwPoint; }
@@ -28,7 +29,7 @@ class FishingLineRenderer : public Component {
   bool _aiRod = false;
   Ref<LineRenderer> _lineRenderer;
   Ref<SceneObject> _throwPoint;
-  Ref<SceneObject> _currentLure;
+  Ref<LureBase> _currentLure;
 };
 
 }  // namespace Pelorix

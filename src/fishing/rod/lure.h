@@ -17,9 +17,11 @@ class Lure : public LureBase {
   void Enabling() override;
   void LandedInWater() override;
   void LandedOnGround() override;
+  void ReleaseCamera(float seconds);
 
   void OnCastingLure() { Owner().Destroy(); }
   void OnFishCatched();
+  void OnFishingEnded();
   void OnTutorialSweetSpotEnter() { _paused = false; }
   void OnTutorialSweetSpotExit() { _paused = true; }
 };

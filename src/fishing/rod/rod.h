@@ -49,6 +49,7 @@ class Rod : public RodBase {
   Ref<SceneObject> FarthestPoint() const;
   void FrameTheAim() const;
   void DestroyLure();
+  void DropEverything();
 
   void OnLureWaterCollision();
   void OnLureGroundCollision();
@@ -69,6 +70,10 @@ class Rod : public RodBase {
   bool _playerIsNearWater = false;
   bool _rodAimVisible = false;
   bool _aimingEnabled = false;
+  bool _fishIsFlying = false;
+  RoutineHandle _sweep;
+  RoutineHandle _zoom;
+  RoutineHandle _throw;
 };
 
 }  // namespace Pelorix

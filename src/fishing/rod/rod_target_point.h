@@ -17,8 +17,6 @@ class RodTargetPoint : public Component {
   void SetVisibility(bool value);
 
  private:
-  Routine SizeAnimation(Ref<SceneObject> target, float bigSize, float smallSize, float animationDuration);
-
   Ref<SpriteRenderer> _pointImage;
   Color _positiveColor;
   Color _negativeColor;

@@ -25,8 +25,10 @@ class ActiveSpot : public Component, public TriggerListener {
  private:
   void Enabling() override;
   void FirstFrame() override;
+  void LateFrame() override;
   void TriggerEntered(Collider& other) override;
   void OnFishingEnded();
+  void OnLureGroundCollision() { _spotInUse = false; }
 
   void Become(ActiveSpotSize size);
   Routine SpotLifeCycle();
@@ -35,12 +37,13 @@ class ActiveSpot : public Component, public TriggerListener {
 
   float _minActiveTime = 6;
   float _maxActiveTime = 25;
-  // Its clock stands still while it is in use and not yet used.
+  // Its clock stands still while it is in use, until the first attempt in it has ended.
   bool _spotInUse = false;
   bool _spotUsed = false;
   float _fishWeightBonus = 0;
   float _bossFishProbabilityBoost = 0;
   ActiveSpotSize _activeSpotSize = ActiveSpotSize::Small;
+  Ref<SceneObject> _effect;
   Template _smallSpotEffect;
   Template _mediumSpotEffect;
   Template _bigSpotEffect;

@@ -1,0 +1,79 @@
+#include "fishing/config/fish_config_scriptable.h"
+
+#include "engine/engine.h"
+#include "engine/reflect/content_check.h"
+#include "fishing/fish/fish.h"
+#include "framework/localization/localization_manager.h"
+
+namespace Pelorix {
+
+REGISTER_TYPE(FishConfigScriptable);
+
+void FishConfigScriptable::Describe(Type<FishConfigScriptable>& type) {
+  type.Field("FishId", &FishConfigScriptable::FishId)
+      .Field("Rarity", &FishConfigScriptable::Rarity)
+      .Field("FishPrefab", &FishConfigScriptable::FishPrefab)
+      .Field("iconAssetReference", &FishConfigScriptable::iconAssetReference)
+      .Field("NameLocalizationKey", &FishConfigScriptable::NameLocalizationKey)
+      .Field("Name", &FishConfigScriptable::Name)
+      .Field("CoinMultiplier", &FishConfigScriptable::CoinMultiplier)
+      .Field("MovementTimer", &FishConfigScriptable::MovementTimer)
+      .Field("PullForce", &FishConfigScriptable::PullForce)
+      .Field("EscapeTime", &FishConfigScriptable::EscapeTime)
+      .Field("TargetWidth", &FishConfigScriptable::TargetWidth)
+      .Field("HP", &FishConfigScriptable::HP)
+      .Field("MinWeight", &FishConfigScriptable::MinWeight)
+      .Field("MaxWeight", &FishConfigScriptable::MaxWeight)
+      .Field("WeightMultiplier", &FishConfigScriptable::WeightMultiplier);
+}
+
+void FishConfigScriptable::Check(ContentCheck& check) const {
+  if (MaxWeight <= MinWeight || WeightMultiplier <= 0)
+    check.Problem("needs a MaxWeight above its MinWeight, and a WeightMultiplier");
+  if (MovementTimer <= 0 || TargetWidth >= 950 || EscapeTime <= 2)
+    check.Problem("the mini-game needs a MovementTimer, a TargetWidth below 950 and an EscapeTime above 2");
+  if (!FishPrefab) return;
+  const Ref<Fish> model = FishPrefab.Root().Get<Fish>();
+  if (!model || model->FishId() != FishId) check.Problem("its FishPrefab is not a Fish of this species");
+}
+
+std::string FishConfigScriptable::GetName() const {
+  return NameLocalizationKey.empty() ? Name : Localize(NameLocalizationKey);
+}
+
+float FishConfigScriptable::CalculateWeight(int stars) const {
+  return Clamp(Random::Range(GetMinWeight(stars), GetMaxWeight(stars)), MinWeight, MaxWeight);
+}
+
+int FishConfigScriptable::CalculateStarCount(float weight) const {
+  int stars = MaxLevels;
+  while (stars > 0 && weight < GetMinWeight(stars)) --stars;
+  return stars;
+}
+
+int FishConfigScriptable::CalculatePoints(float weight, float skillBonus) const {
+  const float base = WeightMultiplier * weight;
+  return FloorToInt(base + base * 0.1f * skillBonus);
+}
+
+int FishConfigScriptable::CalculateCoinAmount(int points, float multiplier) const {
+  const float coins = CoinMultiplier * float(points);
+  return FloorToInt(multiplier <= 0 ? coins : multiplier / 100 * coins);
+}
+
+std::string RarityText(FishRarity rarity) {
+  switch (rarity) {
+    case FishRarity::Rare:
+      return Localize("loc_rare");
+    case FishRarity::Epic:
+      return Localize("loc_epic");
+    case FishRarity::Legendary:
+      return Localize("loc_legendary");
+    case FishRarity::Boss:
+      return Localize("loc_boss");
+    default:
+      return Localize("loc_common");
+  }
+}
+
+}  // namespace Pelorix

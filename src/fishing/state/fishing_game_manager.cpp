@@ -1,0 +1,247 @@
+// The saved state. What the player's gear does is in fishing_game_manager_gear.cpp.
+#include "fishing/state/fishing_game_manager.h"
+
+#include "duels/duel/duel_manager.h"
+#include "duels/tutorial/fishing_game_tutorial_listener.h"
+#include "engine/engine.h"
+#include "fishing/player/player_character.h"
+#include "fishing/rod/rod.h"
+#include "framework/savegame/save_game_manager.h"
+#include "framework/tutorial/tutorial_manager.h"
+#include "gamedata/currencies/currency_manager.h"
+#include "gamedata/inventory/inventory_manager.h"
+#include "gamedata/profile/player_profile_manager.h"
+#include "gamedata/registry/game_wrapper.h"
+
+namespace Pelorix {
+namespace {
+
+constexpr int kTournamentFishCount = 4;
+
+Shared<FishDataObject> FindSpecies(const FishList& list, FishIds fishId) {
+  const auto found = std::ranges::find_if(list, [=](const auto& fish) { return fish->FishId == fishId; });
+  return found == list.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+REGISTER_TYPE(FishingGameManager);
+
+Routine FishingGameManager::InitializeManager() {
+  Initialized = false;
+  co_await UntilInitialized<SaveGameManager, GameWrapper, InventoryManager, TutorialManager>();
+  _dataObject = SaveGameManager::Instance()->InitializeSaveFile<FishingGameDataObject>(TESSEL_SAVE_FILE_NAME);
+  for (FishList* list :
+       {&_dataObject->FishInBag, &_dataObject->RecordFish, &_dataObject->DailyTournamentRecordFish}) {
+    std::erase(*list, nullptr);
+  }
+  Initialized = true;
+  OnInitializeCompleted.Raise();
+  EndInitialization();
+  if (_dailyLeagueCreated) OnDailyLeagueCreated();
+}
+
+void FishingGameManager::Enabling() {
+  ListenWhileEnabled(Rod::OnFishingEnded, &FishingGameManager::OnFishingEnded);
+  ListenWhileEnabled(DuelManager::OnDuelEnd, &FishingGameManager::OnDuelEnd);
+  ListenWhileEnabled(FishingGameTutorialListener::OnTutorialStepReset,
+                     &FishingGameManager::OnTutorialStepReset);
+}
+
+void FishingGameManager::Save() const {
+  if (Initialized) SaveGameManager::Instance()->SaveGame(TESSEL_SAVE_FILE_NAME);
+}
+
+std::string FishingGameManager::GetFishInBagVisualString() const {
+  return fmt::format("{}/{}", GetFishInBagCount(), _dataObject->FishBagSize);
+}
+
+bool FishingGameManager::AddFishToBag(const Shared<FishDataObject>& newFish, bool isDuelFish) {
+  if (!Initialized) return false;
+  if (PlayerCharacter::isDueling && isDuelFish) {
+    ++_dataObject->DuelFishCount;
+    Save();
+    return false;
+  }
+  if (IsFishBagFull()) return false;
+  _dataObject->FishInBag.push_back(newFish);
+  ++_dataObject->SinglePlayerFishCount;
+  Save();
+  OnFishInventoryChanged.Raise();
+  return true;
+}
+
+void FishingGameManager::RemoveFishFromBag(Shared<FishDataObject> fish) {
+  if (std::erase(_dataObject->FishInBag, fish) == 0) return;
+  Save();
+  OnFishInventoryChanged.Raise();
+  OnFishInventoryFull.Raise(false);
+}
+
+void FishingGameManager::OnFishingEnded() {
+  if (!PlayerCharacter::isDueling) OnFishInventoryFull.Raise(IsFishBagFull());
+}
+
+void FishingGameManager::OnDuelEnd() {
+  ++_dataObject->DuelCount;
+  Save();
+  OnFishInventoryFull.Raise(IsFishBagFull());
+}
+
+int FishingGameManager::GetFishPoints(const FishDataObject& fish) const {
+  const auto config = GetFishConfig(fish.FishId);
+  return config ? config->CalculatePoints(fish.Weight, fish.SkillBonus) : 0;
+}
+
+Shared<FishDataObject> FishingGameManager::GetRecordFish(FishIds fishId) const {
+  return FindSpecies(GetRecordFish(), fishId);
+}
+
+Shared<FishDataObject> FishingGameManager::GetAlltimeRecordFish() const {
+  if (GetRecordFish().empty()) return nullptr;
+  return *std::ranges::max_element(GetRecordFish(), {},
+                                   [this](const auto& fish) { return GetFishPoints(*fish); });
+}
+
+int FishingGameManager::GetRecordFishStars(FishIds fishId) const {
+  const auto record = GetRecordFish(fishId);
+  const auto config = GetFishConfig(fishId);
+  return record && config ? config->CalculateStarCount(record->Weight) : 0;
+}
+
+int FishingGameManager::GetRecordFishTotalStars() const {
+  int stars = 0;
+  for (const auto& record : GetRecordFish()) stars += GetRecordFishStars(record->FishId);
+  return stars;
+}
+
+bool FishingGameManager::Improve(FishDataObject& best, float weight, float skillBonus) const {
+  if (GetFishPoints({best.FishId, weight, skillBonus}) <= GetFishPoints(best)) return false;
+  best.Weight = weight;
+  best.SkillBonus = skillBonus;
+  return true;
+}
+
+bool FishingGameManager::SetRecordFish(const Shared<FishDataObject>& fish) {
+  if (!fish || !GetFishConfig(fish->FishId)) return false;
+  if (const auto record = GetRecordFish(fish->FishId)) {
+    if (!Improve(*record, fish->Weight, fish->SkillBonus)) return false;
+  } else {
+    _dataObject->RecordFish.push_back(fish);
+  }
+  Save();
+  OnRecordFishChanged.Raise(fish);
+  return true;
+}
+
+void FishingGameManager::OnDailyLeagueCreated() {
+  _dailyLeagueCreated = !Initialized;
+  if (!Initialized) return;
+  const auto catalogue = GetFishWrapperScriptable();
+  const int wanted = catalogue ? std::min(kTournamentFishCount, catalogue->CountDrawableSpecies()) : 0;
+  FishList drawn;
+  while (Count(drawn) < wanted) {
+    const FishIds species = GetRandomFish(false);
+    if (species != FishIds::None && !FindSpecies(drawn, species))
+      drawn.push_back(MakeShared<FishDataObject>(species));
+  }
+  _dataObject->DailyTournamentRecordFish = std::move(drawn);
+  Save();
+}
+
+Shared<FishDataObject> FishingGameManager::GetDailyTournamentFish(int itemSlot) const {
+  const FishList& fish = GetDailyTournamentRecordFish();
+  return itemSlot >= 0 && itemSlot < Count(fish) ? fish.at(itemSlot) : nullptr;
+}
+
+bool FishingGameManager::SetDailyTournamentFish(FishIds fishId, float weight, float skillBonus) {
+  if (!GetFishConfig(fishId)) return false;
+  const auto entry = FindSpecies(GetDailyTournamentRecordFish(), fishId);
+  if (entry) Improve(*entry, weight, skillBonus);
+  Save();
+  return bool(entry);
+}
+
+void FishingGameManager::UpdatePlayerDailyTournamentScore() const {
+  if (!Initialized) return;
+  [[maybe_unused]] int64_t score = 0;
+  for (const auto& fish : GetDailyTournamentRecordFish()) score += GetFishPoints(*fish);
+}
+
+int FishingGameManager::GetBridgePaymentIndex(int bridgeID) const {
+  const auto& payments = _dataObject->BridgePayments;
+  const auto found = std::ranges::find(payments, bridgeID, &std::pair<int, int>::first);
+  return found == payments.end() ? -1 : int(found - payments.begin());
+}
+
+int FishingGameManager::GetBridgePayment(int bridgeID) const {
+  const int index = GetBridgePaymentIndex(bridgeID);
+  return index < 0 ? 0 : _dataObject->BridgePayments.at(index).second;
+}
+
+void FishingGameManager::SetBridgePayment(int bridgeID, int amount) {
+  if (const int index = GetBridgePaymentIndex(bridgeID); index >= 0) {
+    _dataObject->BridgePayments.at(index).second = amount;
+  } else {
+    _dataObject->BridgePayments.emplace_back(bridgeID, amount);
+  }
+  Save();
+}
+
+void FishingGameManager::AddToOpenBridges(int bridgeID) {
+  if (!BridgeIsOpen(bridgeID)) _dataObject->OpenBridges.push_back(bridgeID);
+  Save();
+}
+
+bool FishingGameManager::BridgeIsOpen(int bridgeID) const {
+  return std::ranges::count(_dataObject->OpenBridges, bridgeID) > 0;
+}
+
+Vec3 FishingGameManager::GetPlayerCoordinates() const {
+  if (!Initialized) return Vec3(0);
+  return {_dataObject->PlayerCoordinateX, _dataObject->PlayerCoordinateY, _dataObject->PlayerCoordinateZ};
+}
+
+void FishingGameManager::SetPlayerCoordinates(const Vec3& position) {
+  _dataObject->PlayerCoordinateX = position.x;
+  _dataObject->PlayerCoordinateY = position.y;
+  _dataObject->PlayerCoordinateZ = position.z;
+  Save();
+}
+
+void FishingGameManager::SetPlayerIslandId(int id) {
+  _dataObject->PlayerIslandId = id;
+  Save();
+}
+
+std::string FishingGameManager::GetFishMongerFishCountVisualString() const {
+  return fmt::format("{}/{}", GetFishMongerFishCount(), GetFishMongerMaxFishCount());
+}
+
+void FishingGameManager::OnTutorialStepReset(TutorialStepIds newStepId) {
+  if (!Initialized) return;
+  if (newStepId != TutorialStepIds::Step0 && newStepId != TutorialStepIds::Step19) return;
+  _dataObject->DuelFishCount = 0;
+  if (newStepId == TutorialStepIds::Step0) StartOver();
+  Save();
+}
+
+void FishingGameManager::StartOver() {
+  _dataObject->FishInBag.clear();
+  _dataObject->RecordFish.clear();
+  _dataObject->DailyTournamentRecordFish.clear();
+  _dataObject->SinglePlayerFishCount = 0;
+  _dataObject->FishMongerLastStockUpdate = Clock::UtcNow();
+  _dataObject->PlayerIslandId = 0;
+
+  const std::string source = TutorialManager::kDefaultSource;
+  const auto profile = PlayerProfileManager::Instance();
+  profile->ResetTrophies(source, source);
+  profile->ResetStages(source, source);
+  profile->ResetStars(source, source);
+  profile->ResetLevel(source, source);
+  InventoryManager::Instance()->ResetItems();
+  CurrencyManager::Instance()->ResetCurrencies();
+}
+
+}  // namespace Pelorix
