@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kEmergingSeconds = 0.35f;
 constexpr float kLift = 2.6f;
+constexpr float kBaseScale = 1.35f;
 constexpr float kScalePerStar = 0.05f;
 constexpr float kFlapDegrees = 22;
 constexpr float kFlapRadiansPerSecond = 11;
@@ -37,7 +38,7 @@ void LeapingFish::LateFrame() {
   _body->SetPosition(Owner().Position() + kUp * (kLift * Eased(Ease::OutSine, emerged)));
   _body->SetRotation(AngleAxis(kLeanDegrees, kRight) * FromEuler({flap, 90, 0}));
   _body->SetLocalScale(
-      Vec3(Eased(Ease::OutBack, emerged) * (1 + kScalePerStar * float(_fish->GetStarCount()))));
+      Vec3(Eased(Ease::OutBack, emerged) * (kBaseScale + kScalePerStar * float(_fish->GetStarCount()))));
 }
 
 }  // namespace Pelorix

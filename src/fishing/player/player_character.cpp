@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "fishing/catching/fishing_manager.h"
 #include "fishing/player/nav_mesh_character_controller.h"
 #include "fishing/rod/lure.h"
 #include "fishing/rod/rod.h"
@@ -47,6 +48,7 @@ Ref<FishingSpot> PlayerCharacter::GetCurrentFishingSpot() {
   const Ray down{_characterTransform->Position(), -kUp};
   const std::optional<RayHit> hit = Physics::Raycast(down, kInfinity, LayerMask::Of({"Ground"}));
   if (hit) _currentFishingSpot = hit->object->GetInParents<FishingSpot>();
+  if (!_currentFishingSpot) _currentFishingSpot = FishingManager::Instance()->GetDefaultFishingSpot();
   return _currentFishingSpot;
 }
 

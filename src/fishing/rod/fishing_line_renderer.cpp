@@ -13,8 +13,10 @@ namespace {
 
 // Shares of the line's length: it bellies up behind a flying lure, and hangs from a floating one.
 constexpr float kFlyingSag = -0.08f;
-constexpr float kSlackSag = 0.045f;
+constexpr float kSlackSag = 0.035f;
 constexpr float kSagChangePerSecond = 0.3f;
+// Tied to the top of the float, a slack line stays out of the water.
+constexpr float kKnotHeight = 0.4f;
 
 }  // namespace
 
@@ -51,7 +53,7 @@ void FishingLineRenderer::TrackLure() {
   if (!_currentLure || !_throwPoint) return BreakLine();
   _lineRenderer->SetPointCount(2);
   _lineRenderer->SetPoint(0, _throwPoint->Position());
-  _lineRenderer->SetPoint(1, _currentLure->FloatPosition());
+  _lineRenderer->SetPoint(1, _currentLure->FloatPosition() + kUp * kKnotHeight);
   const float sag = _currentLure->HasFishOn() ? 0 : _currentLure->HasLanded() ? kSlackSag : kFlyingSag;
   _lineRenderer->Sag = MoveTowards(_lineRenderer->Sag, sag, kSagChangePerSecond * GameTime::Delta());
 }

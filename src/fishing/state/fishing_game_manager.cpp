@@ -12,6 +12,7 @@
 #include "gamedata/inventory/inventory_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/registry/game_wrapper.h"
+#include "menus/hub/main_menu_overlay_ui_handler.h"
 
 namespace Pelorix {
 namespace {
@@ -43,6 +44,8 @@ Routine FishingGameManager::InitializeManager() {
 
 void FishingGameManager::Enabling() {
   ListenWhileEnabled(Rod::OnFishingEnded, &FishingGameManager::OnFishingEnded);
+  ListenWhileEnabled(MainMenuOverlayUIHandler::OnMainMenuInitialized,
+                     [this](const Ref<MainMenuOverlayUIHandler>& menu) { _mainMenuUIHandler = menu; });
   ListenWhileEnabled(DuelManager::OnDuelEnd, &FishingGameManager::OnDuelEnd);
   ListenWhileEnabled(FishingGameTutorialListener::OnTutorialStepReset,
                      &FishingGameManager::OnTutorialStepReset);

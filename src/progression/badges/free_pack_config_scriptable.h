@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/date_time.h"
 #include "engine/reflect/asset.h"
 #include "gamedata/ids/iap_ids.h"
 #include "menus/ads/rewarded_ad_placement.h"

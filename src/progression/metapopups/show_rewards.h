@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/shared.h"
 #include "engine/scene/task.h"
 #include "gamedata/rewards/opened_shard_pack.h"
 
