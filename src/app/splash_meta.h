@@ -18,6 +18,8 @@ class SplashMeta : public Splash {
   void ContinueToNextScene() override;
   void OnTosAgreed() override;
 
+  static Routine LoadFirstScene();
+  static Routine LoadTutorialScenes();
   static Routine LoadMenus();
   static Routine LoadRequestedScene();
   static Routine FinishStartUpAfter(Routine loading);

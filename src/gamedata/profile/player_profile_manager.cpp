@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "duels/playsequence/integration_config_scriptable.h"
+#include "duels/playsequence/integration_manager.h"
 #include "engine/engine.h"
 #include "framework/popups/popup_opener.h"
 #include "framework/savegame/save_game_manager.h"
@@ -70,6 +71,7 @@ Routine PlayerProfileManager::InitializeManager() {
   _playerProfileDataObject =
       SaveGameManager::Instance()->InitializeSaveFile<PlayerProfileDataObject>(TESSEL_SAVE_FILE_NAME);
   if (GetPlayerName().empty()) SetPlayerName(GameWrapper::Instance()->GetRandomGenericName(), true);
+  Listen(IntegrationManager::OnGameStart, &PlayerProfileManager::IncreaseGamesStarted);
   EndInitialization();
 }
 
