@@ -5,6 +5,7 @@
 
 #include "engine/scene/template.h"
 #include "framework/bootstrap/generic_singleton.h"
+#include "gamedata/ids/menu_ids.h"
 
 namespace Pelorix {
 
@@ -13,6 +14,7 @@ class Bridge;
 class Camera;
 class Canvas;
 class Image;
+class NavButtonSimple;
 class Text;
 class TweenObject;
 class UIBridgeInfo;
@@ -30,6 +32,9 @@ class FishingOverlays final : public GenericSingleton<FishingOverlays> {
   Ref<UIFollower> FishHPMeter() const { return _fishHPMeter; }
   Ref<UIFollower> FishShopIndicator() const { return _fishShopIndicator; }
   Ref<AICharacter> ActiveMatchMakingAICharacter() const { return _activeMatchMakingAICharacter; }
+
+  // Opens a page of the menu over the world, when the scene has that menu.
+  static void ShowMenu(MenuIds menu);
 
   // Points the way to the market while the bag is full.
   void RefreshIndicators();
@@ -52,10 +57,12 @@ class FishingOverlays final : public GenericSingleton<FishingOverlays> {
   void HideTutorialMessage();
 
  private:
+  void OnAwake() override;
   void Enabling() override;
 
   void OnPlayerInitialized();
   void OnCharacterCreated(const Ref<AICharacter>& fisher);
+  void OnNavButtonClicked(const Ref<NavButtonSimple>& button);
   void OnCatchingStart();
   void OnDuelStart();
   void OnDuelEnd();
@@ -82,6 +89,8 @@ class FishingOverlays final : public GenericSingleton<FishingOverlays> {
   Ref<Text> _matchMakingUIOpponentTrophies;
   Ref<UIFollower> _fishHPMeter;
   Ref<UIFollower> _fishShopIndicator;
+  // What hangs over the player.
+  std::vector<Ref<UIFollower>> _playerFollowers;
   Template _uiCoinPrefab;
   Ref<SceneObject> _uiCoinGroup;
   Template _characterInfoPrefab;
@@ -89,6 +98,7 @@ class FishingOverlays final : public GenericSingleton<FishingOverlays> {
   Ref<Canvas> _canvas;
   Ref<Camera> _camera;
   Ref<SceneObject> _playerTransform;
+  Ref<SceneObject> _fishShop;
 
   bool _tutorialMessageVisible = false;
   Ref<AICharacter> _activeMatchMakingAICharacter;

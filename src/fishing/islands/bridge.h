@@ -24,6 +24,7 @@ class Bridge : public Component, public TriggerListener {
 
   int BridgeId() const { return _bridgeId; }
   int LevelRequirement() const { return _levelRequirement; }
+  bool IsOpen() const;
   int AmountLeft() const;
   // The number of the deck's navigation area.
   int NavmeshAreaMask() const { return _navmeshAreaMask; }
@@ -39,12 +40,14 @@ class Bridge : public Component, public TriggerListener {
  private:
   void Enabling() override;
 
+  int StoredPayment() const;
   bool TakesPayment() const;
   Routine TryPayFee();
   void PayInstalment(int coins);
+  // Ends the visit. Its instalments are stored already.
   void MakePayment();
   Routine BridgeOpenTimer();
-  void SkipPaymentLessonIfOpen();
+  Routine SkipPaymentLessonIfOpen();
 
   int _navmeshAreaMask = 0;
   int _bridgeId = 0;

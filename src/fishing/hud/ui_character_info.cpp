@@ -1,0 +1,48 @@
+#include "fishing/hud/ui_character_info.h"
+
+#include "duels/duel/duel_manager.h"
+#include "engine/engine.h"
+#include "engine/ui/text.h"
+#include "fishing/catching/fishing_manager.h"
+#include "fishing/rod/rod.h"
+#include "framework/widgets/ui_follower.h"
+#include "gamedata/profile/player_profile_manager.h"
+
+namespace Pelorix {
+
+REGISTER_TYPE(UICharacterInfo);
+
+void UICharacterInfo::Describe(Type<UICharacterInfo>& type) {
+  type.Field("_uiFollower", &UICharacterInfo::_uiFollower)
+      .Field("_nameLabel", &UICharacterInfo::_nameLabel)
+      .Field("_isPlayer", &UICharacterInfo::_isPlayer);
+}
+
+void UICharacterInfo::Setup(const Ref<Canvas>& canvas, const Ref<Camera>& worldCamera,
+                            const Ref<SceneObject>& target, const std::string& name) {
+  _uiFollower->Setup(canvas, worldCamera, target);
+  _nameLabel->SetText(name);
+}
+
+void UICharacterInfo::Enabling() {
+  ListenWhileEnabled(DuelManager::OnDuelStart, [this] { SetDuelActive(true); });
+  ListenWhileEnabled(DuelManager::OnDuelEnd, [this] { SetDuelActive(false); });
+  ListenWhileEnabled(FishingManager::OnCatchingStart, [this] { ShowLabel(false); });
+  ListenWhileEnabled(Rod::OnFishingEnded, [this] { ShowLabel(!_duelActive); });
+  if (!_isPlayer) return;
+  ListenWhileEnabled(PlayerProfileManager::OnPlayerNameChanged, &UICharacterInfo::ShowPlayerName);
+  ShowPlayerName();
+}
+
+void UICharacterInfo::SetDuelActive(bool active) {
+  _duelActive = active;
+  ShowLabel(!active);
+}
+
+void UICharacterInfo::ShowLabel(bool show) { _nameLabel->Owner().SetActive(show); }
+
+void UICharacterInfo::ShowPlayerName() {
+  _nameLabel->SetText(PlayerProfileManager::Instance()->GetPlayerName());
+}
+
+}  // namespace Pelorix

@@ -1,0 +1,403 @@
+#include "fishing/minigame/catching_ui.h"
+
+#include "duels/duel/duel_manager.h"
+#include "engine/engine.h"
+#include "engine/platform/input.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "fishing/audio/fishing_game_audio_manager.h"
+#include "fishing/catching/fishing_manager.h"
+#include "fishing/config/fish_config_scriptable.h"
+#include "fishing/config/fish_wrapper_scriptable.h"
+#include "fishing/fish/fish.h"
+#include "fishing/hud/input_event_manager.h"
+#include "fishing/minigame/catch_panel.h"
+#include "fishing/minigame/catch_rules.h"
+#include "fishing/rod/rod.h"
+#include "fishing/state/fishing_game_manager.h"
+#include "framework/motion/scale_routines.h"
+#include "framework/tutorial/tutorial_manager.h"
+
+namespace Pelorix {
+
+namespace {
+
+// Along the bar, in UI units.
+constexpr float kBarWidth = 1000;
+constexpr float kBobberLimit = 900;
+constexpr float kTargetLimit = 950;
+constexpr float kTargetLeeway = 40;
+constexpr float kTargetSway = 100;
+constexpr float kSpeedPerPullForce = 50;
+
+constexpr float kGraceSeconds = 3;
+constexpr float kEscapeWarningSeconds = 2;
+constexpr float kBeginnerPauseSeconds = 2;
+// No fish gets away from a player who has caught fewer.
+constexpr int kBeginnerFishCount = 5;
+
+constexpr float kPercentPulseSeconds = 0.125f;
+constexpr float kPulseSeconds = 0.25f;
+
+// The tutorial's free fishing lasts until this many are caught, and its duel's clock waits for the second.
+constexpr int kTutorialSoloFishCount = 6;
+constexpr int kTutorialDuelFishCount = 2;
+
+void PlaySound(SFX sound) { FishingGameAudioManager::Instance()->PlaySFX(sound); }
+
+void PlaceAt(UiRect& rect, float x) { rect.SetAnchoredPosition({x, rect.AnchoredPosition().y}); }
+
+float PlayerSpeed() {
+  const auto state = FishingGameManager::Instance();
+  StatStack stack = state->GetPlayerCurrentStat(StatIds::SpeedMultiplier);
+  if (const auto perk = state->GetActivePerkValue(IslandPerk::HPBooster)) stack.push_back(*perk);
+  return CalculateMultipliedValue(stack, 1);
+}
+
+void AdvanceTutorialPastCatch() {
+  using enum TutorialStepIds;
+  const auto tutorial = TutorialManager::Instance();
+  const auto state = FishingGameManager::Instance();
+  switch (tutorial->GetTutorialStage()) {
+    case Step4:
+    case Step5:
+      return tutorial->SetTutorialStage(Step6);
+    case Step9:
+    case Step10:
+      return tutorial->SetTutorialStage(Step11);
+    case Step13:
+      if (state->GetSinglePlayerFishCount() >= kTutorialSoloFishCount) tutorial->SetTutorialStage(Step14);
+      return;
+    case Step16:
+      return tutorial->SetTutorialStage(Step17);
+    case Step21:
+      return tutorial->SetTutorialStage(Step22);
+    case Step23:
+      if (state->GetDuelFishCount() != kTutorialDuelFishCount) return;
+      return;
+    default:
+      return;
+  }
+}
+
+// It is switched off first, as destruction waits for the end of the frame and its flight must not.
+void RemoveLandedFish() {
+  const Ref<Fish> fish = FishingManager::Instance()->GetCurrentFishScript();
+  if (!fish) return;
+  fish->Owner().SetActive(false);
+  fish->Owner().Destroy();
+}
+
+}  // namespace
+
+REGISTER_TYPE(CatchingUI);
+
+void CatchingUI::Describe(Type<CatchingUI>& type) {
+  type.Field("_catchingMinTime", &CatchingUI::_catchingMinTime)
+      .Field("_catchingMaxTime", &CatchingUI::_catchingMaxTime)
+      .Field("_catchMeter", &CatchingUI::_catchMeter)
+      .Field("_catchInfo", &CatchingUI::_catchInfo)
+      .Field("_catchBobber", &CatchingUI::_catchBobber)
+      .Field("_catchBobberArrow", &CatchingUI::_catchBobberArrow)
+      .Field("_catchTarget", &CatchingUI::_catchTarget)
+      .Field("_progressionBar", &CatchingUI::_progressionBar)
+      .Field("_escapeText", &CatchingUI::_escapeText)
+      .Field("_sparkleEffect", &CatchingUI::_sparkleEffect)
+      .Field("_percentText", &CatchingUI::_percentText)
+      .Field("_skillBonusText", &CatchingUI::_skillBonusText)
+      .Field("_positiveColor", &CatchingUI::_positiveColor)
+      .Field("_negativeColor", &CatchingUI::_negativeColor)
+      .Field("_catchText", &CatchingUI::_catchText)
+      .Field("_catchPanel", &CatchingUI::_catchPanel)
+      .Field("_messageText", &CatchingUI::_messageText)
+      .Action("OnCatchInfoOkClicked", &CatchingUI::OnCatchInfoOkClicked);
+}
+
+float CatchingUI::BobberPosition() const { return _catchBobber->AnchoredPosition().x; }
+
+Vec2 CatchingUI::TargetRange() const {
+  const float left = _catchTarget->AnchoredPosition().x;
+  return {left - kTargetLeeway, left + _catchTarget->SizeDelta().x};
+}
+
+bool CatchingUI::FillIsInsideTarget() const {
+  const Vec2 range = TargetRange();
+  return range.x <= BobberPosition() && BobberPosition() <= range.y;
+}
+
+void CatchingUI::OnCatchInfoOkClicked() {
+  RemoveLandedFish();
+  _catchInfo->SetActive(false);
+  AdvanceTutorialPastCatch();
+  OnCatchInfoClosed.Raise();
+}
+
+void CatchingUI::Enabling() {
+  ListenWhileEnabled(FishingManager::OnCatchingStart, &CatchingUI::OnCatchingStart);
+  ListenWhileEnabled(FishingManager::OnInstantCatch, &CatchingUI::OnInstantCatch);
+  ListenWhileEnabled(FishingManager::OnSkillBonusUpdated, &CatchingUI::OnSkillBonusUpdated);
+  ListenWhileEnabled(Rod::OnFishingEnded, &CatchingUI::OnFishingEnded);
+  ListenWhileEnabled(DuelManager::OnDuelLoadResults, &CatchingUI::OnDuelLoadResults);
+  ListenWhileEnabled(Fish::OnFishInfoRevealed, &CatchingUI::OnFishInfoRevealed);
+  ListenWhileEnabled(InputEventManager::buttonPressed, &CatchingUI::ButtonPressed);
+  ListenWhileEnabled(InputEventManager::buttonReleased, &CatchingUI::ButtonReleased);
+}
+
+void CatchingUI::FirstFrame() {
+  OnFishingEnded();
+  const auto catalogue = FishingGameManager::Instance()->GetFishWrapperScriptable();
+  _fishMinHP = catalogue->GetFishMinHP();
+  _fishMaxHP = catalogue->GetFishMaxHP();
+}
+
+void CatchingUI::ButtonPressed(const std::string& key) {
+  if (key == InputEventManager::kActionKey) _playerIsReeling = true;
+}
+
+void CatchingUI::ButtonReleased(const std::string& key) {
+  if (key == InputEventManager::kActionKey) _playerIsReeling = false;
+}
+
+void CatchingUI::OnCatchingStart() {
+  const Shared<FishConfigScriptable> species = FishingManager::Instance()->GetCurrentFish();
+  if (!species) return;
+  ResetMeter(species->TargetWidth);
+
+  const float speed = PlayerSpeed();
+  const float strength = InverseLerp(_fishMinHP, _fishMaxHP, species->HP);
+  _currentFishingDuration = ShortenedBySpeed(Lerp(_catchingMinTime, _catchingMaxTime, strength), speed);
+
+  Start(Reel(species->PullForce));
+  Start(CountSkill());
+  Start(MoveTarget(species->MovementTimer));
+  Start(FillTimeBar());
+  Start(DrainFish(ShortenedBySpeed(species->HP, speed)));
+  Start(AnimateBobber());
+  const bool beginner = FishingGameManager::Instance()->GetTotalFishCount() < kBeginnerFishCount;
+  Start(beginner ? WaitForBeginner() : CountDownToEscape(species->EscapeTime));
+}
+
+void CatchingUI::OnFishingEnded() {
+  _catchMeter->SetActive(false);
+  _catchInfo->SetActive(false);
+  _messageText->Owner().SetActive(false);
+  StopAllRoutines();
+  _playerIsReeling = false;
+  _paused = false;
+}
+
+// A fish that is still in the air would be revealed over the duel's result, and bagged.
+void CatchingUI::OnDuelLoadResults() {
+  RemoveLandedFish();
+  OnFishingEnded();
+}
+
+void CatchingUI::OnInstantCatch() { Start(ShowMessage("Instant catch!")); }
+
+void CatchingUI::OnFishInfoRevealed() {
+  const Ref<Fish> fish = FishingManager::Instance()->GetCurrentFishScript();
+  if (!fish) return;
+  _catchText->SetText(fish->GetName());
+  _catchPanel->SetData(fish);
+
+  const auto state = FishingGameManager::Instance();
+  const Shared<FishDataObject> entry = fish->GetFishDataObject();
+  entry->SkillBonus = _skillBonus;
+  entry->CoinMultiplier = state->GetActivePerkValue(IslandPerk::CoinBooster).value_or(0);
+  _catchPanel->SetFishAddedToBag(state->AddFishToBag(entry, DuelManager::IsDuelActive()));
+
+  PlaySound(SFX::UIFishCaughtFanfare);
+  _catchInfo->SetActive(true);
+  OnCatchInfoOpened.Raise();
+}
+
+void CatchingUI::ResetMeter(float targetWidth) {
+  _paused = false;
+  _bobberIsInsideTarget = false;
+  _catchBobberArrow->SetActive(CurrentTutorialStage() < TutorialStepIds::Step11);
+  _escapeText->SetActive(false);
+  _progressionBar->SetFillAmount(0);
+  _catchMeter->SetActive(true);
+  _percentText->Owner().SetLocalScale(Vec3(1));
+  _catchTarget->SetSize(0, targetWidth);
+  _sparkleEffect->Owner().SetLocalScale({targetWidth / kBarWidth, 0.25f, 0.25f});
+  PlaceAt(*_catchTarget, (kBarWidth - targetWidth) / 2);
+  PlaceAt(*_catchBobber, 0);
+}
+
+// The bobber answers during a pause too: reeling it back in is what ends one.
+Routine CatchingUI::Reel(float pullForce) {
+  PlaySound(SFX::RodReeling);
+  for (float x = 0;;) {
+    co_await NextFrame();
+    const float step = pullForce * kSpeedPerPullForce * GameTime::Delta();
+    const bool reeling = _playerIsReeling || Input::IsKeyHeld(Key::Space);
+    x = Clamp(reeling ? x + step : x - step, 0.0f, kBobberLimit);
+    PlaceAt(*_catchBobber, x);
+  }
+}
+
+// It sways about the middle until the bobber has reached it, and roams the bar from then on.
+Routine CatchingUI::MoveTarget(float glideSeconds) {
+  const float middle = _catchTarget->AnchoredPosition().x;
+  co_await SlideTarget(middle - kTargetSway, 0.5f);
+  for (float side = 1; !_bobberIsInsideTarget; side = -side) {
+    co_await UntilUnpaused();
+    co_await SlideTarget(middle + side * kTargetSway, 1);
+  }
+  while (true) {
+    co_await UntilUnpaused();
+    co_await SlideTarget(Random::Range(0.0f, kTargetLimit - _catchTarget->SizeDelta().x), glideSeconds);
+  }
+}
+
+// Takes a frame at least.
+Routine CatchingUI::SlideTarget(float toX, float seconds) {
+  const float fromX = _catchTarget->AnchoredPosition().x;
+  float elapsed = 0;
+  do {
+    elapsed += GameTime::Delta();
+    PlaceAt(*_catchTarget, elapsed < seconds ? Lerp(fromX, toX, elapsed / seconds) : toX);
+    co_await NextFrame();
+  } while (elapsed < seconds);
+}
+
+// From the first entry on the fish tires once a second, wherever the bobber is.
+Routine CatchingUI::DrainFish(float fishHP) {
+  while (!_bobberIsInsideTarget) {
+    _bobberIsInsideTarget = FillIsInsideTarget();
+    co_await NextFrame();
+  }
+  float currentHP = fishHP;
+  OnFishHPChange.Raise(currentHP, fishHP);
+
+  float timer = 1;
+  for (int tick = 0;;) {
+    _bobberIsInsideTarget = FillIsInsideTarget();
+    if (!_paused) timer -= GameTime::Delta();
+    if (timer <= 0) {
+      timer = 1;
+      currentHP -= static_cast<float>(CreateFishDamage(++tick, currentHP, fishHP, _currentFishingDuration));
+      OnFishHPChange.Raise(currentHP, fishHP);
+    }
+    if (currentHP < 1) co_return LandFish();
+    co_await NextFrame();
+  }
+}
+
+void CatchingUI::LandFish() {
+  FishingGameAudioManager::Instance()->StopAllLoopingSFX();
+  FishingManager::Instance()->FishCatched(_skillBonus, false);
+  _catchMeter->SetActive(false);
+  StopAllRoutines();
+}
+
+Routine CatchingUI::CountSkill() {
+  const Ref<SceneObject> percent = _percentText->Owner();
+  RoutineHandle pulse;
+  float successTime = 0;
+  float excitement = 0;
+  for (bool wasInside = false;;) {
+    if (_bobberIsInsideTarget) {
+      successTime += GameTime::Delta();
+      excitement = std::min(excitement + GameTime::Delta() * 0.5f, 0.3f);
+      if (!wasInside) pulse.Stop();
+      if (!pulse.IsRunning())
+        pulse = Start(PulseOnce(percent, 1.2f + excitement, 1.2f, kPercentPulseSeconds));
+    } else {
+      excitement = 0.2f;
+      if (wasInside && !pulse.IsRunning()) pulse = Start(PulseOnce(percent, 1, 1, kPercentPulseSeconds));
+    }
+    // Only the percentage that is shown stops at 100.
+    _skillBonus = successTime / _currentFishingDuration;
+    ShowSkill(_skillBonus, _bobberIsInsideTarget ? _positiveColor : _negativeColor);
+    wasInside = _bobberIsInsideTarget;
+    co_await NextFrame();
+    co_await UntilUnpaused();
+  }
+}
+
+void CatchingUI::ShowSkill(float skill, const Color& color) {
+  _percentText->SetText(ToFixed(Clamp01(skill) * 100, 0) + "%");
+  _percentText->SetColor(color);
+  _skillBonusText->SetColor(color);
+}
+
+Routine CatchingUI::FillTimeBar() {
+  co_await UntilInside();
+  PlaySound(SFX::UICatchingProgressBar);
+  for (float elapsed = 0;;) {
+    if (!_paused) elapsed += GameTime::Delta();
+    _progressionBar->SetFillAmount(elapsed / _currentFishingDuration);
+    co_await NextFrame();
+  }
+}
+
+Routine CatchingUI::CountDownToEscape(float escapeSeconds) {
+  for (float grace = kGraceSeconds; grace > 0 && !_bobberIsInsideTarget; grace -= GameTime::Delta()) {
+    co_await NextFrame();
+  }
+  _escapeText->SetLocalScale(Vec3(1));
+  Start(PulseAnimation(_escapeText, 1.1f, 0.9f, kPulseSeconds));
+  for (float timer = escapeSeconds;;) {
+    timer = _bobberIsInsideTarget ? escapeSeconds : timer - GameTime::Delta();
+    if (timer <= 0) break;
+    _escapeText->SetActive(timer < kEscapeWarningSeconds);
+    co_await NextFrame();
+  }
+  PlaySound(SFX::LineSnapping);
+  OnFishEscape.Raise();
+}
+
+// Where the fish would get away, the game stands still until the bobber is back.
+Routine CatchingUI::WaitForBeginner() {
+  co_await UntilInside();
+  for (float secondsOutside = 0;;) {
+    secondsOutside = _bobberIsInsideTarget ? 0 : secondsOutside + GameTime::Delta();
+    _paused = secondsOutside >= kBeginnerPauseSeconds;
+    if (_bobberIsInsideTarget) OnTutorialSweetSpotEnter.Raise();
+    if (_paused) OnTutorialSweetSpotExit.Raise();
+    co_await NextFrame();
+  }
+}
+
+// It throbs at the start of the bar, to be noticed, and inside the zone.
+Routine CatchingUI::AnimateBobber() {
+  const Ref<SceneObject> bobber = _catchBobber->Owner();
+  RoutineHandle animation;
+  bool wasThrobbing = false;
+  bool wasInside = false;
+  while (true) {
+    const bool throbbing = _bobberIsInsideTarget || BobberPosition() <= 0;
+    if (throbbing != std::exchange(wasThrobbing, throbbing)) {
+      animation.Stop();
+      animation = Start(throbbing ? PulseAnimation(bobber, 1.25f, 1, kPulseSeconds)
+                                  : AnimateSize(bobber, 1, kPulseSeconds));
+    }
+    if (_bobberIsInsideTarget != std::exchange(wasInside, _bobberIsInsideTarget)) {
+      wasInside ? _sparkleEffect->Play() : _sparkleEffect->Stop();
+    }
+    co_await NextFrame();
+  }
+}
+
+Routine CatchingUI::ShowMessage(std::string text) {
+  const Ref<SceneObject> label = _messageText->Owner();
+  _messageText->SetText(std::move(text));
+  label->SetLocalScale(Vec3(1));
+  label->SetActive(true);
+  co_await PulseOnce(label, 1.2f, 1, 0.5f);
+  label->SetActive(false);
+}
+
+Wait CatchingUI::UntilInside() const {
+  return Until([this] { return _bobberIsInsideTarget; });
+}
+
+Wait CatchingUI::UntilUnpaused() const {
+  return Until([this] { return !_paused; });
+}
+
+}  // namespace Pelorix

@@ -1,0 +1,131 @@
+#include "fishing/minigame/catching_ui.h"
+
+#include "duels/duel/duel_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui_inspector.h"
+#include "fishing/catching/fishing_manager.h"
+#include "fishing/fish/fish.h"
+#include "fishing/state/fishing_game_manager.h"
+#include "playtest/bot/angling.h"
+#include "playtest/bot/bot.h"
+#include "support/saves.h"
+#include "support/testing.h"
+
+namespace Pelorix {
+namespace {
+
+constexpr char kFullBag[] = R"("FishInBag":[{"FishId":1,"Weight":1}],"FishBagSize":1)";
+
+class Catching : public testing::Test {
+ protected:
+  // The first seven catches are scripted, and so never instant.
+  void StandAtTheShore(int fishCaught, const std::string& moreState = R"("DuelCount":0)") {
+    Playtest::Options options = AfterTutorial();
+    options.scene = "FishingWorld";
+    WriteSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME,
+              fmt::format(R"({{"SinglePlayerFishCount":{},{}}})", fishCaught, moreState));
+    Playtest::Launch(options);
+    _game = Scenes::Find<CatchingUI>();
+  }
+
+  void HookAFish() {
+    Playtest::Until("the cast button", CanCast, 5);
+    ASSERT_TRUE(AimAndCast(_bot));
+    Playtest::Until("a bite", [&] { return _game->IsPlaying(); }, 20);
+    Playtest::Wait(0.5);
+  }
+
+  void CatchAFish() {
+    HookAFish();
+    ReelIn(_bot);
+    Playtest::Until("the catch panel", [&] { return _game->IsShowingCatch(); }, 5);
+  }
+
+  static bool IsOn(const char* name) {
+    return Scenes::Find<CatchingUI>()->Owner().Parent()->FindDescendant(name)->IsActiveInHierarchy();
+  }
+  static int BagCount() { return FishingGameManager::Instance()->GetFishInBagCount(); }
+
+  Bot _bot;
+  Ref<CatchingUI> _game;
+};
+
+TEST_F(Catching, SkillIsCountedOnTopOfThePointsAndTheFishIsBagged) {
+  StandAtTheShore(5);
+  CatchAFish();
+  const Ref<Fish> fish = FishingManager::Instance()->GetCurrentFishScript();
+  EXPECT_GT(fish->SkillBonus(), 0.5f);
+  ASSERT_EQ(BagCount(), 1);
+  EXPECT_EQ(FishingGameManager::Instance()->GetFishInBag().front()->SkillBonus, fish->SkillBonus());
+  Playtest::Wait(4);
+  EXPECT_TRUE(UiInspector::ShowsText(fmt::format("{} points", fish->GetPointsWithSkillBonus())));
+  Playtest::Run("tap OK; wait 1");
+  EXPECT_TRUE(UiInspector::ShowsText("1/6"));
+  EXPECT_TRUE(CanCast());
+}
+
+TEST_F(Catching, ANeglectedFishWarnsAndGetsAway) {
+  StandAtTheShore(5);
+  HookAFish();
+  Playtest::Run("until text getting away; wait 2.1");
+  EXPECT_FALSE(_game->IsPlaying());
+  EXPECT_EQ(BagCount(), 0);
+  EXPECT_TRUE(IsOn("Joystick"));
+}
+
+TEST_F(Catching, ABeginnersFishWaits) {
+  StandAtTheShore(4);
+  HookAFish();
+  Playtest::Press(*Bot::Find("ReelButton"));
+  Playtest::Until("the zone", [&] { return _game->FillIsInsideTarget(); }, 10);
+  Playtest::Wait(0.2);
+  Playtest::Release();
+  Playtest::Wait(60);
+  ASSERT_TRUE(ReelIn(_bot));
+  Playtest::Until("the catch panel", [&] { return _game->IsShowingCatch(); }, 5);
+}
+
+TEST_F(Catching, GivingUpRestoresTheHudAndTheNextGameStartsClean) {
+  StandAtTheShore(5);
+  HookAFish();
+  Playtest::Run("key Space down; until text HP; key Space up");
+  EXPECT_FALSE(IsOn("MenuGroup") || IsOn("TopBar") || IsOn("FishBag"));
+  Playtest::Run("tap EndButton");
+  EXPECT_FALSE(_game->IsPlaying());
+  EXPECT_TRUE(IsOn("MenuGroup") && IsOn("TopBar") && IsOn("FishBag"));
+  HookAFish();
+  EXPECT_FALSE(UiInspector::ShowsText("HP"));
+}
+
+TEST_F(Catching, ClosingThePanelInMidCountLeavesNothingForTheNextCatch) {
+  StandAtTheShore(0);
+  CatchAFish();
+  Playtest::Run("wait 1.7; tap OK");
+  CatchAFish();
+  EXPECT_FALSE(IsOn("Combo"));
+}
+
+TEST_F(Catching, AFullBagKeepsNoMore) {
+  StandAtTheShore(5, kFullBag);
+  CatchAFish();
+  Playtest::Wait(1);
+  EXPECT_TRUE(UiInspector::ShowsText("No room"));
+  EXPECT_EQ(BagCount(), 1);
+}
+
+TEST_F(Catching, AFishStillInTheAirWhenADuelEndsIsNeverRevealed) {
+  StandAtTheShore(5);
+  HookAFish();
+  ReelIn(_bot);
+  ASSERT_TRUE(FishingManager::Instance()->GetCurrentFishScript());
+  DuelManager::OnDuelLoadResults.Raise();
+  Playtest::Wait(5);
+  EXPECT_FALSE(_game->IsShowingCatch());
+  EXPECT_EQ(BagCount(), 0);
+
+  DuelManager::OnDuelEnd.Raise();
+  EXPECT_FALSE(Scenes::FindNamed("Overlays")->Find("MarketMarker")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Pelorix

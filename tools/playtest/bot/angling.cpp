@@ -1,0 +1,135 @@
+#include "playtest/bot/angling.h"
+
+#include <deque>
+
+#include "duels/duel/duel_manager.h"
+#include "engine/navigation/navigation.h"
+#include "engine/platform/input.h"
+#include "engine/scene/scenes.h"
+#include "fishing/catching/fishing_manager.h"
+#include "fishing/fish/fish.h"
+#include "fishing/minigame/catching_ui.h"
+#include "fishing/player/player_character.h"
+#include "fishing/rod/rod.h"
+#include "fishing/spots/active_spot.h"
+#include "fishing/state/fishing_game_manager.h"
+#include "playtest/bot/bot.h"
+#include "playtest/playtest.h"
+
+namespace Pelorix {
+
+namespace {
+
+// The marker goes out and back in this time.
+constexpr int kSweepFrames = 2 * Playtest::kFramesPerSecond;
+constexpr float kClearOfLand = 1.5f;
+constexpr float kOnTheSpot = 1;
+constexpr size_t kReactionFrames = 5;
+constexpr double kAdmiringSeconds = 2;
+
+// The space bar, or a finger on a button. It lets go when it goes out of scope.
+class Thumb {
+ public:
+  Thumb(const Bot& bot, Vec2 button) : _keyboard(bot.UsesKeyboard()), _button(button) {}
+  ~Thumb() { Hold(false); }
+
+  // Plays one frame.
+  void Hold(bool down) {
+    if (down != std::exchange(_down, down)) {
+      if (_keyboard)
+        InputQueue::SetKey(Key::Space, down);
+      else if (down)
+        InputQueue::Press(0, _button);
+      else
+        InputQueue::Release(0);
+    }
+    Playtest::Step();
+  }
+
+ private:
+  bool _keyboard;
+  Vec2 _button;
+  bool _down = false;
+};
+
+bool IsOpenWater(const Vec3& point) { return !Navigation::Sample(point, kClearOfLand); }
+
+bool IsOnActiveSpot(const Vec3& point) {
+  return std::ranges::any_of(Scenes::FindAll<ActiveSpot>(), [&](const Ref<ActiveSpot>& spot) {
+    const Vec3 offset = spot->Owner().Position() - point;
+    return glm::length(Vec2(offset.x, offset.z)) < kOnTheSpot;
+  });
+}
+
+// Watches one sweep of the marker at most.
+bool WatchMarker(const Ref<Rod>& rod, bool (*isGood)(const Vec3&)) {
+  for (int frame = 0; frame < kSweepFrames && rod && rod->IsAiming(); ++frame) {
+    if (isGood(rod->AimPosition())) return true;
+    Playtest::Step();
+  }
+  return false;
+}
+
+bool GoOnFishing(Bot& bot) {
+  if (ReelIn(bot) || AdmireCatch(bot)) return true;
+  if (!PlayerCharacter::GetPlayerTransform() || !PlayerCharacter::isFishing) return false;
+  Playtest::Wait(0.2);
+  return true;
+}
+
+bool CastIfWorthIt(Bot& bot) {
+  if (!CanCast()) return false;
+  return (DuelManager::IsDuelActive() || !FishingGameManager::Instance()->IsFishBagFull()) && AimAndCast(bot);
+}
+
+const Habit kLandFish("land a fish", Habit::Priority::Busy, GoOnFishing);
+const Habit kCast("cast", Habit::Priority::Pastime, CastIfWorthIt);
+
+}  // namespace
+
+bool CanCast() {
+  const Ref<Rod> rod = Scenes::Find<Rod>();
+  return rod && rod->IsAiming() && Bot::Find("CastButton");
+}
+
+bool AimAndCast(Bot& bot) {
+  const Ref<Rod> rod = Scenes::Find<Rod>();
+  const std::optional<Vec2> button = Bot::Find("CastButton");
+  if (!button) return false;
+  if (!WatchMarker(rod, IsOnActiveSpot)) {
+    Playtest::Step(bot.Whims().Range(0, kSweepFrames));
+    if (!WatchMarker(rod, IsOpenWater)) return false;
+  }
+  Thumb(bot, *button).Hold(true);
+  return PlayerCharacter::isFishing;
+}
+
+bool ReelIn(Bot& bot) {
+  const Ref<CatchingUI> game = Scenes::Find<CatchingUI>();
+  const std::optional<Vec2> button = game && game->IsPlaying() ? Bot::Find("ReelButton") : std::nullopt;
+  if (!button) return false;
+
+  Thumb thumb(bot, *button);
+  std::deque<bool> intentions(kReactionFrames, false);
+  while (game && game->IsPlaying()) {
+    const Vec2 zone = game->TargetRange();
+    intentions.push_back(game->BobberPosition() < (zone.x + zone.y) / 2);
+    thumb.Hold(intentions.front());
+    intentions.pop_front();
+  }
+  if (game && !FishingManager::Instance()->GetCurrentFishScript()) bot.Achieved("fish lost");
+  return true;
+}
+
+bool AdmireCatch(Bot& bot) {
+  const Ref<CatchingUI> game = Scenes::Find<CatchingUI>();
+  if (!game || !game->IsShowingCatch()) return false;
+  const bool isRecord = FishingManager::Instance()->GetCurrentFishScript()->IsRecordFish();
+  Playtest::Wait(kAdmiringSeconds);
+  if (!Bot::Tap("OK")) return true;
+  bot.Achieved("fish caught");
+  if (isRecord) bot.Achieved("records");
+  return true;
+}
+
+}  // namespace Pelorix

@@ -1,0 +1,116 @@
+#include "playtest/bot/bot.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/format.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_inspector.h"
+#include "framework/bootstrap/game_bootstrapper.h"
+#include "playtest/playtest.h"
+
+namespace Pelorix {
+
+namespace {
+
+constexpr double kBreathSeconds = 0.3;
+constexpr double kStuckSeconds = 240;
+
+struct KnownHabit {
+  Habit::Priority priority;
+  std::string name;
+  bool (*act)(Bot&);
+};
+
+// By priority and then by name, so that the order of linking changes nothing.
+std::vector<KnownHabit>& Habits() {
+  static std::vector<KnownHabit> habits;
+  return habits;
+}
+
+bool IsMeant(const UiElement& element, std::string_view control) {
+  return element.text == control || ("/" + element.object->Path()).ends_with(fmt::format("/{}", control));
+}
+
+std::string VisibleTexts() {
+  std::vector<std::string> texts;
+  for (const UiElement& element : UiInspector::Elements()) {
+    if (element.kind == UiElement::Kind::Text && !element.covered) texts.push_back(element.text);
+  }
+  return Join(texts, " | ");
+}
+
+void PlayCommand(const CommandArguments& arguments) {
+  const bool keyboard = arguments.Count() > 1 && arguments.Word(1) == "keyboard";
+  Bot bot(keyboard ? Bot::Hands::Keyboard : Bot::Hands::Touch);
+  bot.Play(arguments.Number(0));
+  fmt::print("bot played {} minutes: {}\n", arguments.Number(0), bot.Summary());
+}
+
+const PlaytestCommand kPlay("bot play", PlayCommand);
+
+}  // namespace
+
+Habit::Habit(const char* name, Priority priority, bool (*act)(Bot&)) {
+  Habits().push_back({priority, name, act});
+  std::ranges::sort(Habits(), {},
+                    [](const KnownHabit& habit) { return std::tie(habit.priority, habit.name); });
+}
+
+void Bot::Play(double minutes) {
+  _lastProgressSeconds = GameTime::PreciseReal();
+  const double end = GameTime::PreciseReal() + minutes * 60;
+  while (GameTime::PreciseReal() < end) {
+    TakeTurn();
+    if (GameTime::PreciseReal() - _lastProgressSeconds < kStuckSeconds) continue;
+    throw PlaytestFailure(fmt::format(
+        "the bot got nowhere for {} s, after {}. Its last habit was \"{}\"; the screen is \"{}\" and "
+        "shows: {}",
+        kStuckSeconds, Summary(), _lastHabit, GameBootstrapper::ScreenName(), VisibleTexts()));
+  }
+}
+
+void Bot::TakeTurn() {
+  for (const KnownHabit& habit : Habits()) {
+    if (!habit.act(*this)) continue;
+    _lastHabit = habit.name;
+    // Time must pass even when a habit took none.
+    return Playtest::Step();
+  }
+  Playtest::Wait(kBreathSeconds);
+}
+
+std::optional<Vec2> Bot::Find(std::string_view control) {
+  std::optional<Vec2> frontmost;
+  for (const UiElement& element : UiInspector::Elements()) {
+    const bool pressable = element.kind == UiElement::Kind::Tap && !element.covered && !element.disabled;
+    if (pressable && IsMeant(element, control)) frontmost = element.pixels.Center();
+  }
+  return frontmost;
+}
+
+bool Bot::Tap(std::string_view control) {
+  const std::optional<Vec2> place = Find(control);
+  if (!place) return false;
+  Playtest::Tap(*place);
+  Playtest::Wait(kBreathSeconds);
+  return true;
+}
+
+void Bot::Achieved(const std::string& what, int count) {
+  _tallies[what] += count;
+  _lastProgressSeconds = GameTime::PreciseReal();
+}
+
+int Bot::Tally(const std::string& what) const { return _tallies.ValueOr(what, 0); }
+
+std::string Bot::Summary() const {
+  std::vector<std::string> tallies;
+  for (const auto& [what, count] : _tallies) tallies.push_back(fmt::format("{} {}", count, what));
+  return tallies.empty() ? "nothing achieved" : Join(tallies, ", ");
+}
+
+}  // namespace Pelorix
