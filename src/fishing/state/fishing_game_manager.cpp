@@ -13,6 +13,8 @@
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/registry/game_wrapper.h"
 #include "menus/hub/main_menu_overlay_ui_handler.h"
+#include "progression/league/daily_league_manager.h"
+#include "progression/league/league_manager.h"
 
 namespace Pelorix {
 namespace {
@@ -30,7 +32,8 @@ REGISTER_TYPE(FishingGameManager);
 
 Routine FishingGameManager::InitializeManager() {
   Initialized = false;
-  co_await UntilInitialized<SaveGameManager, GameWrapper, InventoryManager, TutorialManager>();
+  co_await UntilInitialized<SaveGameManager, GameWrapper, InventoryManager, TutorialManager,
+                            DailyLeagueManager>();
   _dataObject = SaveGameManager::Instance()->InitializeSaveFile<FishingGameDataObject>(TESSEL_SAVE_FILE_NAME);
   for (FishList* list :
        {&_dataObject->FishInBag, &_dataObject->RecordFish, &_dataObject->DailyTournamentRecordFish}) {
@@ -39,10 +42,11 @@ Routine FishingGameManager::InitializeManager() {
   Initialized = true;
   OnInitializeCompleted.Raise();
   EndInitialization();
-  if (_dailyLeagueCreated) OnDailyLeagueCreated();
+  if (_dailyLeagueCreated || GetDailyTournamentRecordFish().empty()) OnDailyLeagueCreated();
 }
 
 void FishingGameManager::Enabling() {
+  ListenWhileEnabled(DailyLeagueManager::OnLeagueCreated, &FishingGameManager::OnDailyLeagueCreated);
   ListenWhileEnabled(Rod::OnFishingEnded, &FishingGameManager::OnFishingEnded);
   ListenWhileEnabled(MainMenuOverlayUIHandler::OnMainMenuInitialized,
                      [this](const Ref<MainMenuOverlayUIHandler>& menu) { _mainMenuUIHandler = menu; });
@@ -167,8 +171,10 @@ bool FishingGameManager::SetDailyTournamentFish(FishIds fishId, float weight, fl
 
 void FishingGameManager::UpdatePlayerDailyTournamentScore() const {
   if (!Initialized) return;
-  [[maybe_unused]] int64_t score = 0;
+  int64_t score = 0;
   for (const auto& fish : GetDailyTournamentRecordFish()) score += GetFishPoints(*fish);
+  DailyLeagueManager::Instance()->UpdatePlayerScore(int(std::clamp<int64_t>(score, 0, INT32_MAX)),
+                                                    "FishingGameManager", "UpdatePlayerScore");
 }
 
 int FishingGameManager::GetBridgePaymentIndex(int bridgeID) const {
@@ -245,6 +251,8 @@ void FishingGameManager::StartOver() {
   profile->ResetLevel(source, source);
   InventoryManager::Instance()->ResetItems();
   CurrencyManager::Instance()->ResetCurrencies();
+  DailyLeagueManager::Instance()->ResetLeagues();
+  LeagueManager::Instance()->ResetLeagues();
 }
 
 }  // namespace Pelorix
