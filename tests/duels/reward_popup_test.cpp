@@ -13,10 +13,12 @@
 namespace Pelorix {
 namespace {
 
-class Rewards : public RunningGame {
+class RewardPopups : public RunningGame {
  protected:
   void SetUp() override {
-    RunningGame::SetUp();
+    // An empty scene, so that nothing else is on the screen.
+    _options.scene = "Tutorial";
+    Playtest::Launch(_options);
     RewardPopup::OnRewardsClosed.SubscribeForever([this] { ++_timesClosed; });
   }
 
@@ -53,7 +55,7 @@ class Rewards : public RunningGame {
   int _timesClosed = 0;
 };
 
-TEST_F(Rewards, ShowEachPartAndFlyThemOneAfterAnother) {
+TEST_F(RewardPopups, ShowEachPartAndFlyThemOneAfterAnother) {
   Config<PlayerProfileScriptable>()->maxTrophies = 10;
   _reward->coins = 30000;
   _reward->gems = 11;
@@ -75,10 +77,11 @@ TEST_F(Rewards, ShowEachPartAndFlyThemOneAfterAnother) {
   EXPECT_FALSE(popup);
 }
 
-TEST_F(Rewards, PacksOpenACardForEachTapAndKeepTheirPlaceUnderAnotherPopup) {
+TEST_F(RewardPopups, PacksOpenACardForEachTapAndKeepTheirPlaceUnderAnotherPopup) {
   Show(kPacks);
   Playtest::Run("tap Claim; wait 1");
   TapScreen(2);
+  Playtest::Wait(2);
   EXPECT_TRUE(UiInspector::ShowsText("Unlocked!"));
 
   const Ref<Popup> interruption = Open("popups/sample_stacked", true);
@@ -98,7 +101,7 @@ TEST_F(Rewards, PacksOpenACardForEachTapAndKeepTheirPlaceUnderAnotherPopup) {
   EXPECT_FALSE(PopupManager::Instance()->HasPopupsStackedOrQueued());
 }
 
-TEST_F(Rewards, EndOnceWhenTheClaimCannotBeCompleted) {
+TEST_F(RewardPopups, EndOnceWhenTheClaimCannotBeCompleted) {
   _reward->coins = _reward->gems = 5;
   const Ref<RewardPopup> destroyed = Show(kPacks);
   Playtest::Run("tap Claim");

@@ -15,12 +15,15 @@ class Skills : public RunningGame {
   static constexpr float kSeconds = 2;
 
   void SetUp() override {
-    RunningGame::SetUp();
+    // An empty scene, so that nothing else is on the screen.
+    _options.scene = "Tutorial";
+    Playtest::Launch(_options);
     const auto skill = Registry().GetItemConfig(Inventory().GetEquippedItem(ItemTypes::SkillItem));
     for (ItemLevelInfo& level : skill->levelInfos)
       level.itemStatValues = {{ItemStatIds::ItemStat5, kSeconds}};
     _shard = skill->shardId;
-    Inventory().GiveShards(_shard, 2 - Charges(), "test", "test");
+    Inventory().TakeShards(_shard, Charges(), "test", "test");
+    Inventory().GiveShards(_shard, 2, "test", "test");
 
     _screen = Spawn("[{use: ui/canvas, Canvas: {order: 7}, children: [{use: play/special_skills}]}]");
     SpecialSkillsManager::OnSpecialSkillEnded.SubscribeForever([this] { ++_ends; });
