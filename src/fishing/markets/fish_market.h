@@ -21,6 +21,8 @@ class FishMarket : public Component, public TriggerListener {
 
   // Where the other fishers sell: at the market that was created last.
   static Vec3 GetActiveAreaPosition() { return _activeAreaPosition; }
+  // Empty when that island has none.
+  static Ref<FishMarket> OnIsland(int islandId);
   // Where to stand to sell at this one.
   Vec3 SalesPosition() const;
 
@@ -29,19 +31,20 @@ class FishMarket : public Component, public TriggerListener {
 
  private:
   void Wake() override;
-  void FirstFrame() override;
 
   void CatchUpOnStockPeriods();
   Routine CountStockPeriods();
   void SetStock(int fishCount);
-  void ShowStock();
+  // Takes over the stored count, and shows it.
+  void ReadStock();
   Routine SellFish();
   // False when the bag holds nothing that can be sold.
   bool SellNextFish();
 
+  static constexpr float kDefaultIntervalSeconds = 60;
   static inline Vec3 _activeAreaPosition{0};
 
-  float _stockUpdateIntervalInSeconds = 60;
+  float _stockUpdateIntervalInSeconds = kDefaultIntervalSeconds;
   Ref<SceneObject> _buySign;
   Ref<Text> _buyStateText;
   Ref<Text> _buyStockText;

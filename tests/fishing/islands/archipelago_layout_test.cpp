@@ -1,0 +1,73 @@
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
+#include "fishing/spots/fishing_spot.h"
+#include "support/world_fixture.h"
+
+namespace Pelorix {
+namespace {
+
+using namespace World;
+
+const Vec3 kStart(12.5f, 0, 15);
+
+bool CanReach(const Vec3& goal, NavAreaMask areas) {
+  return !Navigation::FindPath(kStart, goal, areas).partial;
+}
+
+// What a lure that falls here touches first.
+Ref<SceneObject> SurfaceAt(const Vec3& point) {
+  const auto hit =
+      Physics::Raycast({{point.x, 20, point.z}, -kUp}, kInfinity, LayerMask::Of({"Ground", "Water"}));
+  return hit ? hit->object : nullptr;
+}
+
+TEST(Islands, EachBridgeOpensTheNextIslandAndNoMore) {
+  Enter();
+  NavAreaMask areas = NavAreaBit(0);
+  for (int island = 1; island < kIslandCount; ++island) {
+    SCOPED_TRACE(island);
+    const Ref<Bridge> bridge = BridgeTo(island);
+    EXPECT_TRUE(CanReach(bridge->Owner().Position(), areas));
+    EXPECT_FALSE(CanReach(MarketPad(island), areas));
+    areas |= NavAreaBit(bridge->NavmeshAreaMask());
+    EXPECT_TRUE(CanReach(MarketPad(island), areas));
+    if (island == 1) continue;
+    EXPECT_GT(bridge->AmountLeft(), BridgeTo(island - 1)->AmountLeft());
+    EXPECT_GE(bridge->LevelRequirement(), BridgeTo(island - 1)->LevelRequirement());
+  }
+}
+
+TEST(Islands, TheFirstHasThePlacesThatTheTutorialNeeds) {
+  Enter();
+  EXPECT_LT(glm::distance(PlayerPosition(), kStart), 0.5f);
+  for (float z = 16.4f; z < 24.6f; z += 0.9f) EXPECT_EQ(SurfaceAt({kStart.x, 0, z})->Tag(), "Water") << z;
+  for (const Vec3& place :
+       {Vec3(12.5f, 0, -7.2f), Vec3(14.5f, 0, -7.2f), FishMarket::GetActiveAreaPosition()}) {
+    EXPECT_TRUE(Navigation::Sample(place, 0.6f));
+    EXPECT_TRUE(CanReach(place, NavAreaBit(0)));
+  }
+}
+
+TEST(Islands, WhereverOneCanStandThereIsGroundBelowAndEveryCastLands) {
+  Enter();
+  int places = 0;
+  for (float x = -40; x < 45; x += 1.3f) {
+    for (float z = -215; z < 30; z += 1.3f) {
+      const std::optional<Vec3> place = Navigation::Sample({x, 0.3f, z}, 0.6f);
+      if (!place) continue;
+      ++places;
+      SCOPED_TRACE(testing::Message() << place->x << ", " << place->z);
+      ASSERT_TRUE(CanReach(*place, kAllNavAreas));
+      const auto ground = Physics::Raycast({*place + kUp * 0.3f, -kUp}, 1, LayerMask::Of({"Ground"}));
+      ASSERT_TRUE(ground);
+      ASSERT_TRUE(ground->object->Parent()->Get<FishingSpot>() ||
+                  ground->object->Tag() == "FishingForbidden");
+      for (const Vec3& way : {kForward, -kForward, kRight, -kRight})
+        ASSERT_TRUE(SurfaceAt(*place + way * 10.0f));
+    }
+  }
+  EXPECT_GT(places, 1000);
+}
+
+}  // namespace
+}  // namespace Pelorix

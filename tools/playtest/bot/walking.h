@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+// Getting about the islands by joystick or keys, for habits and tests to put together.
+namespace Pelorix {
+
+class Bot;
+
+// Whether the player is in the world and free to move, with nothing over the joystick.
+bool CanWalk();
+// Follows the way to `goal` for `seconds` at most. True once the player is there, or as near as one can get.
+bool WalkTowards(Bot& bot, const Vec3& goal, double seconds = 3);
+// Turns on the spot, as far as the bot's hands allow.
+void Face(Bot& bot, const Vec3& direction);
+// Heads for a shore nearby from which one can cast, and faces the water there. False when it sees none.
+bool WalkToShore(Bot& bot);
+
+}  // namespace Pelorix
