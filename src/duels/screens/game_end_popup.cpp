@@ -6,6 +6,7 @@
 #include "framework/localization/localization_manager.h"
 #include "gamedata/registry/game_wrapper.h"
 #include "gamedata/registry/show_icon.h"
+#include "progression/league/league_manager.h"
 #include "progression/league/league_wrapper_scriptable.h"
 
 namespace Pelorix {
@@ -22,7 +23,7 @@ void GameEndPopup::Describe(Type<GameEndPopup>& type) {
 void GameEndPopup::Setup(const std::string& score, bool isNewHighScore) {
   Score->SetText(score);
   NewHighscore->SetActive(isNewHighScore);
-  const int league = 0;
+  const int league = LeagueManager::Instance()->GetPlayerLeague();
   LeagueName->SetText(Localize(Config<LeagueWrapperScriptable>()->leagueNames.at(league)) + " League");
   LoadLeagueIcon(league);
 }

@@ -24,6 +24,7 @@
 #include "gamedata/time/time_manager.h"
 #include "menus/hub/menu_handler.h"
 #include "progression/trophyroad/trophy_road_config_scriptable.h"
+#include "progression/trophyroad/trophy_road_manager.h"
 
 namespace Pelorix {
 namespace {
@@ -93,6 +94,8 @@ bool MatchEndScreen::CanCheckQuests() { return std::exchange(_canCheckQuests, fa
 
 void MatchEndScreen::Enabling() {
   ListenWhileEnabled(MenuHandler::OnOpenMenu, &MatchEndScreen::OnMenuOpened);
+  ListenWhileEnabled(TrophyRoadManager::OnTrophyRoadRewardAvailable,
+                     &MatchEndScreen::TrophyRoadRewardCameAvailable);
 }
 
 void MatchEndScreen::FirstFrame() {
@@ -132,6 +135,7 @@ Task<> MatchEndScreen::RunSequence() {
   if (onePlayer) co_await _rewardPopup->OnClickClaimAsync(false);
 
   if (_newAutoClaimRewardsAvailable) {
+    TrophyRoadManager::Instance()->OpenTrophyRoadAfterPopups();
     forceClose = true;
   }
   BindButtons();
