@@ -33,6 +33,7 @@ void UIFollower::Describe(Type<UIFollower>& type) {
       .Optional("_canvas", &UIFollower::_canvas)
       .Optional("_worldCamera", &UIFollower::_worldCamera)
       .Field("_positionOffset", &UIFollower::_positionOffset)
+      .Field("_worldOffset", &UIFollower::_worldOffset)
       .Field("_allowOffScreen", &UIFollower::_allowOffScreen)
       .Field("_hideWhenOnScreen", &UIFollower::_hideWhenOnScreen)
       .Field("_hideWhenOffScreen", &UIFollower::_hideWhenOffScreen)
@@ -92,8 +93,8 @@ void UIFollower::HideDirectionPointers() {
 void UIFollower::Follow() {
   if (!_target || !_canvas || !_worldCamera || !_canvasGroup) return;
   Vec3 position = _positionOffset;
-  position +=
-      CanvasWorldCameraHelper::WorldToCanvasPosition(_canvas->Area(), _target->Position(), *_worldCamera);
+  position += CanvasWorldCameraHelper::WorldToCanvasPosition(
+      _canvas->Area(), _target->Position() + _worldOffset, *_worldCamera);
   const bool hidden = IsOnScreen(position) ? _hideWhenOnScreen : _hideWhenOffScreen;
   if (_useDirectionPointers) AimPointers(position);
   if (!_allowOffScreen) {

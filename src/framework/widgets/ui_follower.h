@@ -48,7 +48,9 @@ class UIFollower : public Component {
   Ref<SceneObject> _target;
   Ref<Canvas> _canvas;
   Ref<Camera> _worldCamera;
+  // In UI units, and in the world: the second keeps a marker over a head at any zoom.
   Vec3 _positionOffset{0};
+  Vec3 _worldOffset{0};
   bool _allowOffScreen = true;
   bool _hideWhenOnScreen = false;
   bool _hideWhenOffScreen = false;

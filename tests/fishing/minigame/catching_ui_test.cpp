@@ -6,6 +6,7 @@
 #include "fishing/catching/fishing_manager.h"
 #include "fishing/fish/fish.h"
 #include "fishing/state/fishing_game_manager.h"
+#include "framework/tutorial/tutorial_manager.h"
 #include "playtest/bot/angling.h"
 #include "playtest/bot/bot.h"
 #include "support/saves.h"
@@ -111,6 +112,29 @@ TEST_F(Catching, AFullBagKeepsNoMore) {
   Playtest::Wait(1);
   EXPECT_TRUE(UiInspector::ShowsText("No room"));
   EXPECT_EQ(BagCount(), 1);
+}
+
+TEST_F(Catching, ClosingThePanelMovesTheTutorialOn) {
+  using enum TutorialStepIds;
+  struct Case {
+    TutorialStepIds from, to;
+  };
+  // The first of these catches is the fifth in all, one short of ending the free fishing of Step13.
+  StandAtTheShore(4);
+  for (const auto [from, to] : {Case{Step13, Step13},
+                                {Step13, Step14},
+                                {Step4, Step6},
+                                {Step9, Step11},
+                                {Step16, Step17},
+                                {Step21, Step22}}) {
+    Playtest::Until("the cast button", CanCast, 5);
+    ASSERT_TRUE(AimAndCast(_bot));
+    Playtest::Until("the catch panel", [&] { return !ReelIn(_bot) && _game->IsShowingCatch(); });
+    TutorialManager::Instance()->SetTutorialStage(from);
+    Playtest::Run("wait 1; tap OK");
+    EXPECT_EQ(CurrentTutorialStage(), to);
+    TutorialManager::Instance()->SetTutorialStage(Step29);
+  }
 }
 
 TEST_F(Catching, AFishStillInTheAirWhenADuelEndsIsNeverRevealed) {

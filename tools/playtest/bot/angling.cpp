@@ -126,7 +126,9 @@ bool AdmireCatch(Bot& bot) {
   if (!game || !game->IsShowingCatch()) return false;
   const bool isRecord = FishingManager::Instance()->GetCurrentFishScript()->IsRecordFish();
   Playtest::Wait(kAdmiringSeconds);
-  if (!Bot::Tap("OK")) return true;
+  if (bot.UsesKeyboard()) Playtest::Run("key Escape down; key Escape up; wait 0.1");
+  // The tutorial takes only the button.
+  if (game->IsShowingCatch() && !Bot::Tap("OK")) return true;
   bot.Achieved("fish caught");
   if (isRecord) bot.Achieved("records");
   return true;
