@@ -64,16 +64,21 @@ class Steering {
  private:
   static constexpr int kCoastingFrames = 2;
 
-  static void HoldKeys(const Vec2& heading) {
-    const std::pair<Key, float> keys[] = {
-        {Key::Right, heading.x}, {Key::Left, -heading.x}, {Key::Up, heading.y}, {Key::Down, -heading.y}};
-    for (const auto& [key, share] : keys) {
-      if (Input::IsKeyHeld(key) != (share > kKeyThreshold)) InputQueue::SetKey(key, share > kKeyThreshold);
+  // Keys give eight directions. Tapping between the two nearest makes any other, and so gets round corners.
+  void HoldKeys(const Vec2& heading) {
+    const Vec2 wanted = heading == Vec2(0) ? heading : heading + _owed;
+    const Vec2 axes = glm::sign(wanted) * glm::step(kKeyThreshold, glm::abs(Normalized(wanted)));
+    _owed = wanted - Normalized(axes);
+    const std::pair<Key, bool> keys[] = {
+        {Key::Right, axes.x > 0}, {Key::Left, axes.x < 0}, {Key::Up, axes.y > 0}, {Key::Down, axes.y < 0}};
+    for (const auto& [key, down] : keys) {
+      if (Input::IsKeyHeld(key) != down) InputQueue::SetKey(key, down);
     }
   }
 
   bool _keyboard;
   Vec2 _centre;
+  Vec2 _owed{0};
 };
 
 // Nothing once the player has arrived.
