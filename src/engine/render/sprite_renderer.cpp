@@ -20,6 +20,7 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
       .Field("size", &SpriteRenderer::Size)
       .Field("facesCamera", &SpriteRenderer::_facesCamera)
       .Field("additive", &SpriteRenderer::_additive)
+      .Field("underEffects", &SpriteRenderer::_underEffects)
       .Field("overCanvases", &SpriteRenderer::_overCanvases);
 }
 
@@ -30,7 +31,7 @@ void SpriteRenderer::Collect(ViewList& list) {
   if (!list.view.Sees({center - glm::length(half), center + glm::length(half)})) return;
   const Vec3 right = _facesCamera ? list.view.right : Owner().Right();
   const Vec3 up = _facesCamera ? list.view.up : Owner().Up();
-  EffectBatch& batch = _overCanvases ? list.overCanvases : list.effects;
+  EffectBatch& batch = _overCanvases ? list.overCanvases : _underEffects ? list.shadows : list.effects;
   batch.Add(center, right * half.x, up * half.y, _sprite->Picture(Vec2(kPictureTexels)), Tint, _additive);
 }
 

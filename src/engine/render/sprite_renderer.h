@@ -25,6 +25,8 @@ class SpriteRenderer : public Renderable {
   Shared<Sprite> _sprite;
   bool _facesCamera = false;
   bool _additive = false;
+  // Drawn with the shadows, so that it never covers a line, a particle or another sprite.
+  bool _underEffects = false;
   bool _overCanvases = false;
 };
 

@@ -1,0 +1,115 @@
+#include "fishing/state/fishing_game_manager.h"
+
+#include "duels/tutorial/fishing_game_tutorial_listener.h"
+#include "fishing/player/player_character.h"
+#include "progression/league/daily_league_manager.h"
+#include "support/saves.h"
+#include "support/testing.h"
+
+namespace Pelorix {
+namespace {
+
+Ref<FishingGameManager> Launch(const Playtest::Options& options) {
+  Playtest::Launch(options);
+  Playtest::Until("the fishing state", [] { return FishingGameManager::IsInitialized(); });
+  Playtest::Wait(0.5);
+  return FishingGameManager::Instance();
+}
+
+Shared<FishDataObject> Perch(float weight, float skill = 0) {
+  return MakeShared<FishDataObject>(FishIds::Fish3, weight, skill);
+}
+
+std::vector<FishIds> TournamentSpecies() {
+  std::vector<FishIds> species;
+  for (const auto& fish : FishingGameManager::Instance()->GetDailyTournamentRecordFish())
+    species.push_back(fish->FishId);
+  return species;
+}
+
+TEST(FishingState, BagRecordsBridgesAndPlaceSurviveARestart) {
+  const Playtest::Options options = AfterTutorial();
+  InOwnProcess([&] {
+    const auto state = Launch(options);
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(state->AddFishToBag(Perch(1), false));
+    EXPECT_FALSE(state->AddFishToBag(Perch(1), false));
+    state->RemoveFishFromBag(Perch(1));
+    EXPECT_TRUE(state->IsFishBagFull()) << "an equal fish is not the same fish";
+    state->RemoveFishFromBag(state->GetFishInBag().front());
+
+    PlayerCharacter::isDueling = true;
+    EXPECT_FALSE(state->AddFishToBag(Perch(1), true));
+
+    EXPECT_TRUE(state->SetRecordFish(Perch(1.2f)));
+    EXPECT_FALSE(state->SetRecordFish(Perch(1.201f))) << "equal points keep the old record";
+    EXPECT_TRUE(state->SetRecordFish(Perch(1.1f, 3))) << "records go by points, not by weight";
+
+    state->SetBridgePayment(2, 10);
+    state->SetBridgePayment(2, 25);
+    state->AddToOpenBridges(1);
+    state->SetPlayerCoordinates({1, 2, 3});
+  });
+  InOwnProcess([&] {
+    const auto state = Launch(options);
+    EXPECT_EQ(state->GetFishInBagVisualString(), "5/6");
+    EXPECT_EQ(state->GetSinglePlayerFishCount(), 6);
+    EXPECT_EQ(state->GetDuelFishCount(), 1);
+    EXPECT_EQ(state->GetAlltimeRecordFish()->Weight, 1.1f);
+    EXPECT_EQ(state->GetBridgePayment(2), 25);
+    EXPECT_TRUE(state->BridgeIsOpen(1));
+    EXPECT_FALSE(state->BridgeIsOpen(2));
+    EXPECT_EQ(state->GetPlayerCoordinates(), Vec3(1, 2, 3));
+  });
+}
+
+TEST(FishingState, TakesASaveWithHolesAndUnknownSpecies) {
+  const Playtest::Options options = AfterTutorial();
+  WriteSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME,
+            R"({"OpenBridges": null, "FishInBag": [null, {"FishId": 77}], "SinglePlayerFishCount": 9,
+                "RecordFish": [{"FishId": 77, "Weight": 5}, null, {"FishId": 3, "Weight": 1e30}]})");
+  const auto state = Launch(options);
+  EXPECT_EQ(state->GetFishInBagCount(), 1);
+  EXPECT_EQ(state->GetRecordFishTotalStars(), 10);
+  EXPECT_EQ(state->GetAlltimeRecordFish()->FishId, FishIds::Fish3);
+}
+
+TEST(FishingState, ATournamentsFishAreDrawnSavedAndScored) {
+  const Playtest::Options options = AfterTutorial();
+  const auto state = Launch(options);
+  ASSERT_EQ(TournamentSpecies().size(), 4u);
+  const FishIds first = TournamentSpecies().front();
+  EXPECT_THAT(ReadSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME),
+              testing::HasSubstr(fmt::format("\"FishId\":{},", int(first))));
+
+  EXPECT_FALSE(state->SetDailyTournamentFish(kBossFish, 500, 0));
+  EXPECT_TRUE(state->SetDailyTournamentFish(first, 20, 0));
+  EXPECT_TRUE(state->SetDailyTournamentFish(first, 10, 0));
+  EXPECT_EQ(state->GetDailyTournamentFish(0)->Weight, 20);
+  EXPECT_FALSE(state->GetDailyTournamentFish(4));
+
+  state->GetFishWrapperScriptable()->fishChances = {{FishRarity::Legendary, 1}};
+  DailyLeagueManager::OnLeagueCreated.Raise();
+  EXPECT_THAT(TournamentSpecies(),
+              testing::UnorderedElementsAre(FishIds::Fish17, FishIds::Fish19, FishIds::Fish20));
+}
+
+TEST(FishingState, RestartingTheTutorialIsSavedAndKeepsTheBridges) {
+  const Playtest::Options options = AfterTutorial();
+  InOwnProcess([&] {
+    const auto state = Launch(options);
+    state->AddFishToBag(Perch(1), false);
+    state->SetRecordFish(Perch(1));
+    state->AddToOpenBridges(1);
+    FishingGameTutorialListener::OnTutorialStepReset.Raise(TutorialStepIds::Step0);
+  });
+  InOwnProcess([&] {
+    const auto state = Launch(options);
+    EXPECT_EQ(state->GetTotalFishCount(), 0);
+    EXPECT_TRUE(state->GetRecordFish().empty());
+    EXPECT_EQ(TournamentSpecies().size(), 4u);
+    EXPECT_TRUE(state->BridgeIsOpen(1));
+  });
+}
+
+}  // namespace
+}  // namespace Pelorix
