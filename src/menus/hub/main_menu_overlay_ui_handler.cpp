@@ -5,6 +5,8 @@
 #include "menus/hub/menu_handler.h"
 #include "menus/hub/nav_button_popup.h"
 #include "menus/hub/popup_menu_base.h"
+#include "progression/league/daily_league_manager.h"
+#include "progression/league/league_manager.h"
 
 namespace Pelorix {
 
@@ -62,7 +64,10 @@ void MainMenuOverlayUIHandler::RefreshActiveScreen() {
   _menuTouchShield->SetActive(false);
 }
 
-void MainMenuOverlayUIHandler::RefreshMainMenu() {}
+void MainMenuOverlayUIHandler::RefreshMainMenu() {
+  DailyLeagueManager::Instance()->RefreshLeague();
+  LeagueManager::Instance()->RefreshLeague();
+}
 
 void MainMenuOverlayUIHandler::OnPopupMenuOpened() { _menuTouchShield->SetActive(true); }
 

@@ -8,6 +8,8 @@
 namespace Pelorix {
 
 class SceneObject;
+template <class T>
+class Type;
 
 // Drives one property of each of the pager's pages by the page's distance from the centre.
 struct TransitionEffectMetaMenu {

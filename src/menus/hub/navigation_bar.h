@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "gamedata/ids/menu_ids.h"
+
+namespace Pelorix {
+
+class MenuHandler;
+class NavButton;
+
+// The row of buttons below the main menu's pages. It shows which pages are locked, and the badge manager's
+// navigation texts, one bubble at a time.
+class NavigationBar final : public Component {
+ public:
+  static void Describe(Type<NavigationBar>& type);
+
+ private:
+  void Enabling() override;
+  void FirstFrame() override;
+
+  void UpdateUnavailables();
+  void Tint(SceneObject& decoration, MenuIds menu, bool available) const;
+
+  Routine CheckFirstNotifications();
+  void CheckNotifications();
+  void ShowNotification(MenuIds menu, const std::string& text);
+  void MenuBecameActive(MenuIds menu);
+
+  Ref<MenuHandler> _handler;
+  // In the hub's page order.
+  std::vector<Ref<NavButton>> _menus;
+  Color MenuUnavailableColor = kBlack;
+
+  MenuIds _currentNotification = MenuIds::None;
+  // Since the bar was last enabled.
+  std::vector<std::string> _alreadyShownMessages;
+};
+
+}  // namespace Pelorix
