@@ -27,6 +27,12 @@ void PlayUntil(Bot& bot, const std::string& what, const std::function<bool()>& d
   }
 }
 
+void EnterTheWorld(const Playtest::Options& options, Bot& bot) {
+  Playtest::Launch(options);
+  Playtest::Run("start");
+  PlayUntil(bot, "the world", [] { return static_cast<bool>(PlayerCharacter::GetPlayerTransform()); });
+}
+
 // Hooks a fish and leaves the reel alone.
 void LoseAFish(Bot& bot) {
   PlayUntil(bot, "a bite", [] { return Scenes::Find<CatchingUI>()->IsPlaying(); });
@@ -62,20 +68,19 @@ void PlayARound(Bot& bot) {
 class FishingRound : public testing::TestWithParam<Bot::Hands> {};
 
 TEST_P(FishingRound, IsPlayedThroughAndOutlastsARestart) {
-  Playtest::Options options = AfterTutorial();
-  options.scene = "FishingWorld";
+  const Playtest::Options options = AfterTutorial();
   const std::string notes = Playtest::MakeTemporaryDirectory() + "/snapshot";
 
   InOwnProcess([&] {
-    Playtest::Launch(options);
     Bot bot(GetParam());
+    EnterTheWorld(options, bot);
     PlayARound(bot);
     Playtest::Skip(1);
     std::ofstream(notes) << Snapshot();
   });
   InOwnProcess([&] {
-    Playtest::Launch(options);
-    Playtest::Wait(1);
+    Bot bot(GetParam());
+    EnterTheWorld(options, bot);
     std::ostringstream before;
     before << std::ifstream(notes).rdbuf();
     EXPECT_EQ(Snapshot(), before.str());

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "fishing/catching/fishing_manager.h"
 #include "fishing/hud/ui_character_info.h"
 #include "fishing/hud/ui_message.h"
@@ -97,7 +98,10 @@ void FishingOverlays::ActivateIslandBoost() {
 
 void FishingOverlays::ActiveSpotCollision(const Vec3& position) {
   _activeSpotMessage->SetActive(true);
-  _activeSpotMessage->SetLocalPosition(ToCanvas(position));
+  // A spot at the screen's edge would cut the words in two.
+  const float reach = (_canvas->Area().Size().x - UiRect::Of(*_activeSpotMessage).Size().x) / 2;
+  const Vec3 place = ToCanvas(position);
+  _activeSpotMessage->SetLocalPosition({Clamp(place.x, -reach, reach), place.y, 0});
 }
 
 void FishingOverlays::ShowMatchmakingUI(const Ref<AICharacter>& challenger, const Ref<SceneObject>& target) {
