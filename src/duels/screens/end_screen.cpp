@@ -13,6 +13,7 @@
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/registry/game_wrapper.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
+#include "menus/currencybar/currency_bar_particle_handler.h"
 
 namespace Pelorix {
 
@@ -39,7 +40,10 @@ bool EndScreen::MustReturnToMenu(const RewardConfigScriptable& reward) {
 }
 
 void EndScreen::FindCurrencyCanvas() {
-  if (currencyCanvas) _main = currencyCanvas->GetCamera();
+  const Ref<CurrencyBarParticleHandler> bar = Scenes::Find<CurrencyBarParticleHandler>();
+  if (!bar) return;
+  currencyCanvas = bar->Owner().GetInParents<Canvas>();
+  _main = currencyCanvas->GetCamera();
 }
 
 void EndScreen::ShowResult() const {

@@ -1,0 +1,133 @@
+#include "duels/playsequence/integration_config_scriptable.h"
+#include "duels/playsequence/integration_manager.h"
+#include "duels/playsequence/match_data.h"
+#include "duels/playsequence/scene_names.h"
+#include "engine/engine.h"
+#include "engine/ui/ui_inspector.h"
+#include "framework/popups/popup_manager.h"
+#include "framework/scenes/scene_loader.h"
+#include "gamedata/rewards/reward_config_scriptable.h"
+#include "gamedata/running_game.h"
+
+namespace Pelorix {
+namespace {
+
+class PlaySequence : public RunningGame {
+ protected:
+  static constexpr RewardIds kReward = RewardIds::MatchReward1;
+  static constexpr int kRewardCoins = 77;
+
+  void SetUp() override {
+    RunningGame::SetUp();
+    Playtest::Wait(1);
+    for (const auto& [id, reward] : Registry().RewardConfigs()) {
+      if (id != kReward) continue;
+      reward->coins = kRewardCoins;
+      reward->xp = reward->stars = 0;
+      reward->giveTimedChest = false;
+    }
+  }
+
+  static IntegrationManager& Manager() { return *IntegrationManager::Instance(); }
+  static int Amount(CurrencyIds currency) { return *Wallet().GetCurrencyAmount(currency); }
+  static int Cost() { return Config<IntegrationConfigScriptable>()->EnergyCostForPlaying; }
+  static void SetEnergy(int amount) {
+    Wallet().ChangeCurrencyAmount(CurrencyIds::Energy, amount - Amount(CurrencyIds::Energy), "test", "test");
+  }
+
+  static void UntilInWorld() {
+    Playtest::Until("the world", [] { return Manager().InGame() && !Scenes::IsLoaded(kMatchMakingScene); });
+    EXPECT_FALSE(Scenes::IsLoaded(kMainMenuScene));
+  }
+  static void EnterWorld() {
+    Playtest::Run("tap Play");
+    UntilInWorld();
+  }
+
+  // Gives whether anything of a result was seen on the way.
+  static bool UntilBackInMenu() {
+    bool sawResult = false;
+    Playtest::Until("the menu", [&] {
+      sawResult |= UiInspector::ShowsText("Play again") || UiInspector::ShowsText("Defeat");
+      return !Manager().IsSwitching() && !Scenes::IsLoaded(kMatchEndScene) &&
+             !Scenes::IsLoaded(kGameEndScene);
+    });
+    Playtest::Step(2);
+    EXPECT_FALSE(PopupManager::Instance()->HasPopupsStackedOrQueued());
+    return sawResult;
+  }
+
+  static void WinMatch(int playerScore, int opponentScore) {
+    MatchData::playerWon = true;
+    MatchData::playerScore = playerScore;
+    MatchData::opponentScore = opponentScore;
+    MatchData::playerRewardGained = kReward;
+    Manager().MatchEnded(true, playerScore, opponentScore);
+  }
+};
+
+TEST_F(PlaySequence, PlayIsPaidOnceAndAGameWithoutAResultEndsInAPlainReturn) {
+  SetEnergy(2 * Cost());
+  Playtest::Run("tap Play");
+  EXPECT_FALSE(Manager().Play(false).Result());
+  UntilInWorld();
+  EXPECT_EQ(Amount(CurrencyIds::Energy), Cost());
+  EXPECT_NE(MatchData::opponentItem1, ItemIds::None);
+  EXPECT_EQ(Profile().GamesStarted(), 1);
+
+  Manager().MatchEnded(false, 1, 2);
+  EXPECT_FALSE(UntilBackInMenu());
+  EnterWorld();
+  EXPECT_EQ(Amount(CurrencyIds::Energy), 0);
+  Manager().GameEnded();
+  EXPECT_FALSE(UntilBackInMenu());
+
+  Playtest::Run("tap Play; wait 1");
+  EXPECT_TRUE(Scenes::IsLoaded(kMainMenuScene));
+}
+
+TEST_F(PlaySequence, AWonMatchIsCountedAndRewardedAndLeadsIntoAnother) {
+  EnterWorld();
+  const int coins = Amount(CurrencyIds::Coin);
+  WinMatch(9, 4);
+  Playtest::Run("until text Victory!; until text 9 - 4; wait 4; tap Play again");
+  UntilInWorld();
+  EXPECT_EQ(Amount(CurrencyIds::Coin), coins + kRewardCoins);
+
+  using enum ProgressionIds;
+  const std::pair<ProgressionIds, int> counters[] = {{CustomProgression1, 1}, {CustomProgression2, 1},
+                                                     {CustomProgression3, 9}, {CustomProgression4, 1},
+                                                     {CustomProgression5, 0}, {CustomProgression6, 1}};
+  for (const auto& [id, count] : counters)
+    EXPECT_EQ(Counters().GetCurrentProgression(id), count) << EnumName(id);
+}
+
+TEST_F(PlaySequence, WithoutEnergyTheResultClosesByItselfAndARefusedGameLiftsTheCover) {
+  SetEnergy(Cost());
+  EnterWorld();
+  WinMatch(1, 0);
+  EXPECT_TRUE(UntilBackInMenu());
+
+  SetEnergy(2 * Cost());
+  EnterWorld();
+  WinMatch(1, 0);
+  Playtest::Run("until text Victory!; wait 4");
+  SetEnergy(0);
+  Playtest::Run("tap Play again; wait 2");
+  EXPECT_EQ(SceneLoader::Instance()->CurrentSceneLoadingState(), SceneLoadingState::Done);
+  EXPECT_FALSE(Manager().InGame());
+}
+
+TEST_F(PlaySequence, AScoreGameShowsItsRecordAndReturnsToTheMenu) {
+  EnterWorld();
+  MatchData::playerScore = 1234;
+  MatchData::isHighScore = true;
+  MatchData::playerRewardGained = kReward;
+  Manager().GameEnded();
+  Playtest::Run("until text 1234; until text New record!; wait 2; tap Buttons/Menu");
+  UntilBackInMenu();
+  EnterWorld();
+}
+
+}  // namespace
+}  // namespace Pelorix
