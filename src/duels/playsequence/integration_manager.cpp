@@ -14,6 +14,7 @@
 #include "gamedata/currencies/currency_manager.h"
 #include "gamedata/inventory/inventory_manager.h"
 #include "gamedata/registry/game_wrapper.h"
+#include "progression/chests/timed_chest_manager.h"
 
 namespace Pelorix {
 namespace {
@@ -22,10 +23,6 @@ using enum SceneLoadingState;
 
 Shared<IntegrationConfigScriptable> Settings() { return Config<IntegrationConfigScriptable>(); }
 bool IsOnePlayer() { return PlayModeSwitch::selectedPlayModeIs1P; }
-
-void OpenIfSet(const Ref<PopupOpener>& opener) {
-  if (opener) opener->OpenPopup();
-}
 
 // The steps that the scene switches are made of.
 
@@ -76,13 +73,13 @@ REGISTER_TYPE(IntegrationManager);
 
 void IntegrationManager::Describe(Type<IntegrationManager>& type) {
   type.Field("_rewardPopupOpener", &IntegrationManager::_rewardPopupOpener)
-      .Optional("_energyPopupOpener", &IntegrationManager::_energyPopupOpener)
+      .Field("_energyPopupOpener", &IntegrationManager::_energyPopupOpener)
       .Field("_chestSlotsUsedOpener", &IntegrationManager::_chestSlotsUsedOpener)
-      .Optional("_spinTheWheelOpener", &IntegrationManager::_spinTheWheelOpener)
-      .Optional("_mysteryGiftOpener", &IntegrationManager::_mysteryGiftOpener)
-      .Optional("_extraChestOpener", &IntegrationManager::_extraChestOpener)
-      .Optional("_trophyBoostOpener", &IntegrationManager::_trophyBoostOpener)
-      .Optional("_freeRewardsOpener", &IntegrationManager::_freeRewardsOpener);
+      .Field("_spinTheWheelOpener", &IntegrationManager::_spinTheWheelOpener)
+      .Field("_mysteryGiftOpener", &IntegrationManager::_mysteryGiftOpener)
+      .Field("_extraChestOpener", &IntegrationManager::_extraChestOpener)
+      .Field("_trophyBoostOpener", &IntegrationManager::_trophyBoostOpener)
+      .Field("_freeRewardsOpener", &IntegrationManager::_freeRewardsOpener);
 }
 
 Routine IntegrationManager::InitializeManager() {
@@ -98,7 +95,7 @@ Task<bool> IntegrationManager::Play(bool free) {
     co_return true;
   }
   if (!HasEnergyToPlay()) {
-    OpenIfSet(_energyPopupOpener);
+    _energyPopupOpener->OpenPopup();
     co_return false;
   }
 
@@ -124,7 +121,7 @@ bool IntegrationManager::HasEnergyToPlay() {
 
 // Once in a run, a player who could win no chest is asked whether to play all the same.
 bool IntegrationManager::WarnOfFullChestSlots(bool free) {
-  const bool hasFreeSlot = true;
+  const bool hasFreeSlot = TimedChestManager::Instance()->HasFreeChestSlot();
   if (hasFreeSlot || !IsOnePlayer() || std::exchange(_chestWarningGiven, true)) return false;
   const Ref<Popup> warning = _chestSlotsUsedOpener->OpenPopup();
   warning->PositiveButtonAction = [warning, free] {
@@ -297,10 +294,10 @@ Task<> IntegrationManager::OpenRewardPopup() {
   MatchData::playerRewardGained = RewardIds::None;
 }
 
-void IntegrationManager::ShowSpinTheWheel() const { OpenIfSet(_spinTheWheelOpener); }
-void IntegrationManager::ShowMysteryGift() const { OpenIfSet(_mysteryGiftOpener); }
-void IntegrationManager::ShowExtraChest() const { OpenIfSet(_extraChestOpener); }
-void IntegrationManager::ShowTrophyBoost() const { OpenIfSet(_trophyBoostOpener); }
-void IntegrationManager::ShowFreeRewards() const { OpenIfSet(_freeRewardsOpener); }
+void IntegrationManager::ShowSpinTheWheel() const { _spinTheWheelOpener->OpenPopup(); }
+void IntegrationManager::ShowMysteryGift() const { _mysteryGiftOpener->OpenPopup(); }
+void IntegrationManager::ShowExtraChest() const { _extraChestOpener->OpenPopup(); }
+void IntegrationManager::ShowTrophyBoost() const { _trophyBoostOpener->OpenPopup(); }
+void IntegrationManager::ShowFreeRewards() const { _freeRewardsOpener->OpenPopup(); }
 
 }  // namespace Pelorix

@@ -17,8 +17,8 @@ void RewardItem::Describe(Type<RewardItem>& type) {
       .Field("_contentImage", &RewardItem::_contentImage)
       .Optional("_nameText", &RewardItem::_nameText)
       .Field("_amountText", &RewardItem::_amountText)
-      .Field("_fillBar", &RewardItem::_fillBar)
-      .Field("_upgradeAvailableIcon", &RewardItem::_upgradeAvailableIcon)
+      .Optional("_fillBar", &RewardItem::_fillBar)
+      .Optional("_upgradeAvailableIcon", &RewardItem::_upgradeAvailableIcon)
       .Field("particleShowerId", &RewardItem::particleShowerId)
       .Optional("_animator", &RewardItem::_animator);
 }
@@ -38,7 +38,7 @@ void RewardItem::SetName(const std::string& name) {
 }
 
 void RewardItem::SetText(const std::string& text) {
-  _fillBar->Owner().SetActive(false);
+  if (_fillBar) _fillBar->Owner().SetActive(false);
   _amountText->SetEnabled(true);
   _amountText->SetText(text);
 }

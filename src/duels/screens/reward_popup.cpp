@@ -14,6 +14,7 @@
 #include "gamedata/profile/player_profile_scriptable.h"
 #include "gamedata/registry/game_wrapper.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
+#include "progression/chests/timed_chest_manager.h"
 #include "progression/shardpacks/shard_pack_opening_popup.h"
 #include "progression/shardpacks/shardpack_config_scriptable.h"
 
@@ -225,10 +226,11 @@ void RewardPopup::ShowParticles(ParticleShowerIds kind, int emitRate, LootSounds
   AudioManager::Instance()->PlayLootSFX(sound);
 }
 
-void RewardPopup::ShowChestParticle([[maybe_unused]] Rarities rarity) const {
+void RewardPopup::ShowChestParticle(Rarities rarity) const {
   const Ref<RewardItem> tile = GetRewardItemWithParticleShower(ParticleShowerIds::TimedChest);
   if (!tile) return;
   tile->ShowClaimed();
+  TimedChestManager::Instance()->ShowChestParticleToPendingSlot(tile->Owner().Position(), rarity);
 }
 
 void RewardPopup::OpenShardPackPopup() {

@@ -19,6 +19,8 @@
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/inventory/inventory_manager.h"
 #include "menus/inventory/inventory_item_toggle_button.h"
+#include "progression/chests/timed_chest_manager.h"
+#include "progression/chests/timed_chest_view_loader.h"
 
 namespace Pelorix {
 
@@ -50,6 +52,7 @@ void PlayerButtons::Describe(Type<PlayerButtons>& type) {
       .Field("_dailyTournamentButton", &PlayerButtons::_dailyTournamentButton)
       .Field("_weeklyTournamentButton", &PlayerButtons::_weeklyTournamentButton)
       .Field("_chestMenu", &PlayerButtons::_chestMenu)
+      .Field("_timedChestViewLoader", &PlayerButtons::_timedChestViewLoader)
       .Field("_canvasGroups", &PlayerButtons::_canvasGroups)
       .Field("_canvasAlphaStanding", &PlayerButtons::_canvasAlphaStanding)
       .Field("_canvasAlphaMoving", &PlayerButtons::_canvasAlphaMoving)
@@ -84,6 +87,9 @@ void PlayerButtons::Enabling() {
   ListenToDuels();
   ListenToTutorial();
   ListenWhileEnabled(InventoryManager::OnItemEquipped, &PlayerButtons::RefreshEquippedItems);
+  ListenWhileEnabled(TimedChestManager::OnChestAdded, [this](int slot, const Shared<TimedChest>& chest) {
+    _timedChestViewLoader->OnChestAdded(slot, chest);
+  });
   RefreshEquippedItems();
   ApplyCanvasAlpha();
   _enableCanvasAlphaChange = true;

@@ -9,6 +9,7 @@ namespace Pelorix {
 class Button;
 class CanvasGroup;
 class SpriteSwapper;
+class TimedChestViewLoader;
 
 // Switches the on-screen controls as play moves between walking, casting, catching, duels and the tutorial,
 // and fades them while the player walks. What the tutorial gates lies below the objects that this switches.
@@ -68,6 +69,7 @@ class PlayerButtons : public Component {
   Ref<SceneObject> _dailyTournamentButton;
   Ref<SceneObject> _weeklyTournamentButton;
   Ref<SceneObject> _chestMenu;
+  Ref<TimedChestViewLoader> _timedChestViewLoader;
   std::vector<Ref<CanvasGroup>> _canvasGroups;
   float _canvasAlphaStanding = 1;
   float _canvasAlphaMoving = 1;

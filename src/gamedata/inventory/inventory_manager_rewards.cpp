@@ -7,6 +7,7 @@
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/registry/game_wrapper.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
+#include "progression/chests/timed_chest_manager.h"
 #include "progression/shardpacks/shardpack_config_scriptable.h"
 #include "progression/shardpacks/shardpack_randomizer.h"
 
@@ -33,6 +34,12 @@ std::optional<ProgressionIds> ChestCounterOf(Rarities rarity) {
   }
 }
 
+std::optional<GrantedChest> GiveTimedChest(const std::string& from, const std::string& fromId) {
+  const Shared<TimedChest> chest = TimedChestManager::Instance()->AddNextTimedChest(false, from, fromId);
+  if (!chest) return std::nullopt;
+  return GrantedChest{chest->Rarity, chest->FirstPack()};
+}
+
 }  // namespace
 
 std::vector<OpenedShardPack> InventoryManager::GiveRewards(Shared<RewardConfigScriptable> reward,
@@ -47,6 +54,7 @@ std::vector<OpenedShardPack> InventoryManager::GiveRewards(Shared<RewardConfigSc
   const Ref<PlayerProfileManager> profile = PlayerProfileManager::Instance();
   if (reward->xp > 0) profile->ChangeExperienceAmount(scaled(reward->xp), from, fromId);
   if (reward->stars != 0) profile->ChangeStarAmount(scaled(reward->stars), from, fromId);
+  reward->grantedChest = reward->giveTimedChest ? GiveTimedChest(from, fromId) : std::nullopt;
 
   std::vector<OpenedShardPack> opened = OpenPacks(*reward, from, fromId, rewardMultiplier);
   OnRewardGiven.Raise(reward, from, fromId);

@@ -5,6 +5,7 @@
 #include "duels/playsequence/integration_config_scriptable.h"
 #include "duels/playsequence/integration_manager.h"
 #include "engine/engine.h"
+#include "framework/popups/popup.h"
 #include "framework/popups/popup_opener.h"
 #include "framework/savegame/save_game_manager.h"
 #include "framework/tutorial/tutorial_manager.h"
@@ -14,6 +15,7 @@
 #include "gamedata/profile/player_profile_scriptable.h"
 #include "gamedata/registry/game_wrapper.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
+#include "progression/metapopups/player_level_up_popup.h"
 
 namespace Pelorix {
 namespace {
@@ -63,7 +65,7 @@ const Tally kStars{PlayerProfileManager::OnStarsUpdated, PlayerProfileManager::O
 REGISTER_TYPE(PlayerProfileManager);
 
 void PlayerProfileManager::Describe(Type<PlayerProfileManager>& type) {
-  type.Optional("_rewardPopupOpener", &PlayerProfileManager::_rewardPopupOpener);
+  type.Field("_rewardPopupOpener", &PlayerProfileManager::_rewardPopupOpener);
 }
 
 Routine PlayerProfileManager::InitializeManager() {
@@ -149,8 +151,8 @@ void PlayerProfileManager::AnnounceExperience(int change, int oldExperience, con
 void PlayerProfileManager::OpenLevelRewards(int level) {
   const auto reward =
       GameWrapper::Instance()->GetRewardConfig(Config<PlayerProfileScriptable>()->GetLevelReward(level));
-  if (!reward || reward->IsEmpty() || !_rewardPopupOpener) return;
-  _rewardPopupOpener->OpenPopup();
+  if (!reward || reward->IsEmpty()) return;
+  _rewardPopupOpener->OpenPopup()->Owner().Get<PlayerLevelUpPopup>()->Setup(reward);
 }
 
 int PlayerProfileManager::GetStageTrophyCap(int stage) const {

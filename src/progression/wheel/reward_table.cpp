@@ -1,10 +1,22 @@
 #include "progression/wheel/reward_table.h"
 
+#include <numeric>
+
 #include "engine/engine.h"
 #include "gamedata/registry/game_wrapper.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
 
 namespace Pelorix {
+namespace {
+
+template <class Entry>
+std::vector<float> GetChanceWeightList(const std::vector<Entry>& entries) {
+  std::vector<float> weights;
+  for (const Entry& entry : entries) weights.push_back(entry.chanceWeight);
+  return weights;
+}
+
+}  // namespace
 
 REGISTER_TYPE(SpinTheWheelRewardConfigScriptable);
 REGISTER_TYPE(MysteryGiftRewardConfigScriptable);
@@ -29,6 +41,11 @@ std::string WeightedRewardGroup::ToString(const std::string& kind) const {
                      Join(texts, "; "));
 }
 
+RewardIds WeightedRewardGroup::DrawReward() const {
+  const int index = RewardTable::GetWeightedIndex(GetChanceWeightList(rewards), Random::Value());
+  return index < 0 ? RewardIds::None : rewards.at(index).rewardId;
+}
+
 void RewardTable::Describe(Type<RewardTable>& type) { type.Field("Rewards", &RewardTable::Rewards); }
 
 int RewardTable::MysteryItemIndex() const {
@@ -39,6 +56,19 @@ int RewardTable::MysteryItemIndex() const {
     }
   }
   return -1;
+}
+
+int RewardTable::DrawGroupIndex() const {
+  return GetWeightedIndex(GetChanceWeightList(Rewards), Random::Value());
+}
+
+int RewardTable::GetWeightedIndex(const std::vector<float>& weights, float share) {
+  float rest = std::accumulate(weights.begin(), weights.end(), 0.0f) * share;
+  for (int index = 0; index < Count(weights); ++index) {
+    if (rest < weights.at(index)) return index;
+    rest -= weights.at(index);
+  }
+  return Count(weights) - 1;
 }
 
 void SpinTheWheelRewardConfigScriptable::Describe(Type<SpinTheWheelRewardConfigScriptable>& type) {

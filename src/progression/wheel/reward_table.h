@@ -19,6 +19,8 @@ struct WeightedRewardGroup {
   static void Describe(Type<WeightedRewardGroup>& type);
 
   std::string ToString(const std::string& kind) const;
+  // None for an empty group.
+  RewardIds DrawReward() const;
 
   float chanceWeight = 0;
   std::vector<WeightedReward> rewards;
@@ -31,6 +33,10 @@ class RewardTable : public Asset {
 
   // The first group that holds a mystery item, or -1.
   int MysteryItemIndex() const;
+  // -1 without groups.
+  int DrawGroupIndex() const;
+  // The entry at `share` (0..1) of the total weight; the last one at 1, and -1 without entries.
+  static int GetWeightedIndex(const std::vector<float>& weights, float share);
 
   std::vector<WeightedRewardGroup> Rewards;
 };
