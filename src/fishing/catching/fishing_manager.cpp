@@ -185,8 +185,10 @@ void FishingManager::ReportSoloResult() const {
 }
 
 Shared<FishConfigScriptable> FishingManager::GetFishForAI(ItemIds, const Ref<FishingSpot>& fishingSpot,
-                                                          float activeSpotBossFishBonus, bool) const {
-  return FishingGameManager::Instance()->GetFishConfig(fishingSpot->GetFish(activeSpotBossFishBonus));
+                                                          float activeSpotBossFishBonus, bool dueling) const {
+  const FishIds species =
+      dueling ? DuelManager::Instance()->GetDuelFishForAI() : fishingSpot->GetFish(activeSpotBossFishBonus);
+  return FishingGameManager::Instance()->GetFishConfig(species);
 }
 
 void FishingManager::SetActiveSpotBonus(float fishWeightBoost, float bossFishProbabilityBoost) {

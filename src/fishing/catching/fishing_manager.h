@@ -38,6 +38,8 @@ class FishingManager : public GenericSingleton<FishingManager> {
   const Shared<FishConfigScriptable>& GetCurrentFish() const { return _currentCatchScriptable; }
   // The landed fish, until its attempt ends.
   const Ref<Fish>& GetCurrentFishScript() const { return _currentFishScript; }
+  // The names of the power-ups that went with the last cast.
+  const std::vector<std::string>& GetPowersUsed() const { return P1PowersUsed; }
   const Ref<FishingSpot>& GetDefaultFishingSpot() const { return _defaultFishingSpot; }
   // What bites for one of the computer's fishers; empty when nothing does.
   Shared<FishConfigScriptable> GetFishForAI(ItemIds lureItem, const Ref<FishingSpot>& fishingSpot,

@@ -1,6 +1,8 @@
 #include "fishing/hud/fishing_overlays.h"
 
 #include "duels/ai/ai_character.h"
+#include "duels/ai/ai_character_spawner.h"
+#include "duels/duel/duel_lure_switch_menu.h"
 #include "duels/duel/duel_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/engine.h"
@@ -106,6 +108,8 @@ void FishingOverlays::ActiveSpotCollision(const Vec3& position) {
 
 void FishingOverlays::ShowMatchmakingUI(const Ref<AICharacter>& challenger, const Ref<SceneObject>& target) {
   _activeMatchMakingAICharacter = challenger;
+  _matchMakingUIOpponentName->SetText(challenger->Name());
+  _matchMakingUIOpponentTrophies->SetText(ToText(challenger->Trophies()));
   _matchMakingUI->Setup(_canvas, _camera, target);
   AnimateBubble(true);
 }
@@ -121,6 +125,7 @@ void FishingOverlays::OnMatchMakingAcceptClicked() {
   if (CurrentTutorialStage() == TutorialStepIds::Step19) {
     TutorialManager::Instance()->SetTutorialStage(TutorialStepIds::Step20);
   }
+  challenger->AcceptDuel();
 }
 
 void FishingOverlays::ShowFlyingUICoinParticles(const Vec3& startWorldPosition, const Vec3& endWorldPosition,
@@ -168,6 +173,10 @@ void FishingOverlays::Enabling() {
   ListenWhileEnabled(CatchingUI::OnCatchInfoOpened, &FishingOverlays::SetTutorialMessageHidden);
   // Closing the catch panel and losing the fish both end the attempt, and so does the end key.
   ListenWhileEnabled(Rod::OnFishingEnded, &FishingOverlays::SetTutorialMessageVisible);
+  ListenWhileEnabled(AICharacterSpawner::OnCharacterCreated, &FishingOverlays::OnCharacterCreated);
+  ListenWhileEnabled(DuelLureSwitchMenu::OnDuelSwitchLureTimerEnded,
+                     &FishingOverlays::OnDuelSwitchLureTimerEnded);
+  ListenWhileEnabled(DuelLureSwitchMenu::OnLureChanged, &FishingOverlays::OnDuelLureChanged);
   ListenWhileEnabled(DuelManager::OnDuelStart, &FishingOverlays::OnDuelStart);
   ListenWhileEnabled(DuelManager::OnDuelLoadResults, &FishingOverlays::HideTutorialMessage);
   ListenWhileEnabled(DuelManager::OnDuelEnd, &FishingOverlays::OnDuelEnd);
@@ -183,7 +192,8 @@ void FishingOverlays::OnPlayerInitialized() {
 
 void FishingOverlays::OnCharacterCreated(const Ref<AICharacter>& fisher) {
   const auto tag = Instantiate(_characterInfoPrefab, _characterInfoGroup)->Get<UICharacterInfo>();
-  tag->Setup(_canvas, _camera, fisher->Owner(), fisher->Owner().Name());
+  tag->Setup(_canvas, _camera, fisher->Owner(), fisher->Name());
+  tag->ShowFlag(fisher->Nationality());
 }
 
 void FishingOverlays::OnNavButtonClicked(const Ref<NavButtonSimple>& button) { ShowMenu(button->MenuId()); }

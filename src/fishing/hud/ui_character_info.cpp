@@ -2,11 +2,14 @@
 
 #include "duels/duel/duel_manager.h"
 #include "engine/engine.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "fishing/catching/fishing_manager.h"
 #include "fishing/rod/rod.h"
 #include "framework/widgets/ui_follower.h"
 #include "gamedata/profile/player_profile_manager.h"
+#include "gamedata/registry/game_wrapper.h"
+#include "gamedata/registry/show_icon.h"
 
 namespace Pelorix {
 
@@ -15,6 +18,7 @@ REGISTER_TYPE(UICharacterInfo);
 void UICharacterInfo::Describe(Type<UICharacterInfo>& type) {
   type.Field("_uiFollower", &UICharacterInfo::_uiFollower)
       .Field("_nameLabel", &UICharacterInfo::_nameLabel)
+      .Field("_flag", &UICharacterInfo::_flag)
       .Field("_isPlayer", &UICharacterInfo::_isPlayer);
 }
 
@@ -22,6 +26,16 @@ void UICharacterInfo::Setup(const Ref<Canvas>& canvas, const Ref<Camera>& worldC
                             const Ref<SceneObject>& target, const std::string& name) {
   _uiFollower->Setup(canvas, worldCamera, target);
   _nameLabel->SetText(name);
+  _character = target;
+}
+
+void UICharacterInfo::ShowFlag(Nationalities nationality) {
+  ShowIcon(_flag, GameWrapper::Instance()->GetFlagIconAsync(nationality));
+}
+
+// The tutorial's opponent is out of the world until its duel.
+void UICharacterInfo::Frame() {
+  if (_character) _nameLabel->Owner().Parent()->SetActive(_character->IsActiveSelf());
 }
 
 void UICharacterInfo::Enabling() {
@@ -31,6 +45,7 @@ void UICharacterInfo::Enabling() {
   ListenWhileEnabled(Rod::OnFishingEnded, [this] { ShowLabel(!_duelActive); });
   if (!_isPlayer) return;
   ListenWhileEnabled(PlayerProfileManager::OnPlayerNameChanged, &UICharacterInfo::ShowPlayerName);
+  ListenWhileEnabled(PlayerProfileManager::OnPlayerNationalityChanged, &UICharacterInfo::ShowPlayerName);
   ShowPlayerName();
 }
 
@@ -43,6 +58,7 @@ void UICharacterInfo::ShowLabel(bool show) { _nameLabel->Owner().SetActive(show)
 
 void UICharacterInfo::ShowPlayerName() {
   _nameLabel->SetText(PlayerProfileManager::Instance()->GetPlayerName());
+  ShowFlag(PlayerProfileManager::Instance()->GetPlayerNationality());
 }
 
 }  // namespace Pelorix

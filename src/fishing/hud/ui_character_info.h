@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "gamedata/ids/nationalities.h"
 
 namespace Pelorix {
 
 class Camera;
 class Canvas;
+class Image;
 class Text;
 class UIFollower;
 
@@ -18,9 +20,11 @@ class UICharacterInfo : public Component {
 
   void Setup(const Ref<Canvas>& canvas, const Ref<Camera>& worldCamera, const Ref<SceneObject>& target,
              const std::string& name);
+  void ShowFlag(Nationalities nationality);
 
  private:
   void Enabling() override;
+  void Frame() override;
 
   void SetDuelActive(bool active);
   void ShowLabel(bool show);
@@ -28,6 +32,8 @@ class UICharacterInfo : public Component {
 
   Ref<UIFollower> _uiFollower;
   Ref<Text> _nameLabel;
+  Ref<Image> _flag;
+  Ref<SceneObject> _character;
   bool _isPlayer = false;
 
   bool _duelActive = false;

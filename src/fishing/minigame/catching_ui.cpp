@@ -76,7 +76,7 @@ void AdvanceTutorialPastCatch() {
       return tutorial->SetTutorialStage(Step22);
     case Step23:
       if (state->GetDuelFishCount() != kTutorialDuelFishCount) return;
-      return;
+      return DuelManager::Instance()->StartTutorialDuelTimer();
     default:
       return;
   }
