@@ -1,0 +1,45 @@
+#include "menus/shop/iap_remote_wrapper.h"
+
+#include "engine/core/format.h"
+#include "framework/remoteconfig/remote_manager.h"
+#include "gamedata/registry/entry_lookup.h"
+
+namespace Pelorix {
+
+void RemoteConfigInAppPurchasePayout::Describe(Type<RemoteConfigInAppPurchasePayout>& type) {
+  type.Field("payoutId", &RemoteConfigInAppPurchasePayout::payoutId)
+      .Field("subtype", &RemoteConfigInAppPurchasePayout::subtype)
+      .Field("value", &RemoteConfigInAppPurchasePayout::value);
+}
+
+std::string RemoteConfigInAppPurchasePayout::ToString() const {
+  return fmt::format("RemoteConfigInAppPurchasePayout: type: {}, subtype: {}, value: {}", payoutId, subtype,
+                     ToText(value));
+}
+
+void RemoteConfigInAppPurchase::Describe(Type<RemoteConfigInAppPurchase>& type) {
+  type.Field("enabled", &RemoteConfigInAppPurchase::enabled)
+      .Field("iapId", &RemoteConfigInAppPurchase::iapId)
+      .Field("price", &RemoteConfigInAppPurchase::price)
+      .Field("currencyId", &RemoteConfigInAppPurchase::currencyId)
+      .Field("payouts", &RemoteConfigInAppPurchase::payouts);
+}
+
+const RemoteConfigInAppPurchase* IAPRemoteWrapper::GetIap(const std::string& id) const {
+  return FindEntry(_loadedIAPs, &RemoteConfigInAppPurchase::iapId, id);
+}
+
+void IAPRemoteWrapper::LoadRemotes() {
+  const Ref<RemoteManager> remote = RemoteManager::Instance();
+  if (remote->GetJsonFromRemote(IAP_SETTINGS_REMOTE_KEY).empty()) return;
+
+  _loadedIAPs.clear();
+  for (const std::string& json : remote->GetJsonsFromRemote(IAP_PREFIX_REMOTE_KEY)) {
+    const auto entry = RemoteManager::ReadJsonToObject<RemoteConfigInAppPurchase>(json);
+    if (entry && entry->enabled == 1 && !entry->iapId.empty()) _loadedIAPs.push_back(*entry);
+  }
+  RemoteWrapper::LoadRemotes();
+  OnRemoteConfigInAppPurchasesLoaded.Raise(_loadedIAPs);
+}
+
+}  // namespace Pelorix
