@@ -71,9 +71,10 @@ Routine NavigationBar::CheckFirstNotifications() {
 
 void NavigationBar::CheckNotifications() {
   // A copy, since an entry may be removed on the way.
-  const auto notifications = BadgeDataObject().navigationNotifications;
+  const auto notifications = BadgeManager::Instance()->GetBadgeData().navigationNotifications;
   for (const auto& [menu, text] : notifications) {
     if (menu == MenuHandler::ActiveMenu) {
+      BadgeManager::Instance()->RemoveNavigationNotification(menu);
     } else if (_currentNotification == MenuIds::None &&
                std::ranges::count(_alreadyShownMessages, text) == 0) {
       ShowNotification(menu, text);
@@ -91,6 +92,7 @@ void NavigationBar::ShowNotification(MenuIds menu, const std::string& text) {
 
 void NavigationBar::MenuBecameActive(MenuIds menu) {
   if (menu == _currentNotification) {
+    BadgeManager::Instance()->RemoveNavigationNotification(menu);
     _currentNotification = MenuIds::None;
   }
   for (const auto& button : _menus) {

@@ -416,12 +416,8 @@ void SnapPagerMetaMenu::ShowCanvasesAround(int panel) {
 void SnapPagerMetaMenu::ShowCanvasesForDrag() {
   if (NumberOfPanels() < kFewestPagesToCull) return;
   std::vector<float> distances = Distances(true);
-  if (IndexOfLeast(distances) == _currentPanel) {
-    lastIdx.reset();
-    distances.at(_currentPanel) = kFarAway;
-  }
-  if (!lastIdx) lastIdx = NeighbourTowards(IndexOfLeast(distances));
-  ShowOnlyCanvases({_currentPanel, *lastIdx});
+  distances.at(_currentPanel) = kFarAway;
+  ShowOnlyCanvases({_currentPanel, NeighbourTowards(IndexOfLeast(distances))});
 }
 
 int SnapPagerMetaMenu::NeighbourTowards(int panel) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <optional>
 #include <vector>
 
 #include "engine/core/enum.h"
@@ -162,8 +161,6 @@ class SnapPagerMetaMenu final : public UiComponent,
   float contentLength = 0;
   Vec2 previousContentAnchoredPosition{0};
   Vec2 velocity{0};
-  // The neighbour whose canvas a drag has switched on.
-  std::optional<int> lastIdx;
   // The normalized positions that the present drag may reach.
   float minValue = 0;
   float maxValue = 0;

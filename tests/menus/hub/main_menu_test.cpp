@@ -1,0 +1,177 @@
+#include "duels/playsequence/integration_manager.h"
+#include "duels/playsequence/match_data.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_inspector.h"
+#include "framework/bootstrap/game_bootstrapper.h"
+#include "gamedata/running_game.h"
+#include "gamedata/time/time_manager.h"
+#include "menus/hub/menu_handler.h"
+#include "menus/hub/snap_pager_meta_menu.h"
+#include "playtest/bot/bot.h"
+#include "progression/badges/badge_manager.h"
+#include "progression/quests/daily_quest_manager.h"
+#include "progression/trophyroad/trophy_road_config_scriptable.h"
+#include "progression/trophyroad/trophy_road_manager.h"
+
+namespace Pelorix {
+namespace {
+
+using testing::ElementsAre;
+
+class MainMenu : public RunningGame {
+ protected:
+  static void Swipe(const char* points) { Playtest::Run(fmt::format("drag {}; wait 1", points)); }
+  static void SwipeOn() { Swipe("450 600 250 600"); }
+  static void SwipeBack() { Swipe("100 600 300 600"); }
+
+  static void OpenUpTheQuests() {
+    for (const TrophyRoadRewardInfo& step : Config<TrophyRoadConfigScriptable>()->rewardInfos) {
+      if (step.gameModeId != UnlockableGameModes::DailyQuests) continue;
+      Profile().ChangeTrophyAmount(step.requiredTrophies, "test", "test");
+      TrophyRoadManager::Instance()->ClaimReward(step.id, "test", "test");
+    }
+  }
+};
+
+TEST_F(MainMenu, PagesAreReachedByTheBarAndBySwiping) {
+  EXPECT_EQ(GameBootstrapper::ScreenName(), "Main");
+  EXPECT_EQ(MenuHandler::ActiveMenu, MenuIds::None);
+
+  SwipeOn();
+  EXPECT_EQ(MenuHandler::ActiveMenu, MenuIds::Powers);
+  Playtest::Run("tap RodsTab; wait 1");
+  EXPECT_EQ(GameBootstrapper::ScreenName(), "Inventory");
+  SwipeBack();
+  SwipeBack();
+  EXPECT_EQ(MenuHandler::ActiveMenu, MenuIds::Shop);
+
+  // A short, slow drag changes nothing.
+  Playtest::Run("press 400 600; move 380 600; move 300 600; wait 1; release; wait 1");
+  EXPECT_EQ(MenuHandler::ActiveMenu, MenuIds::Shop);
+}
+
+TEST_F(MainMenu, AnnouncesEachMoveOnceAlsoAfterBeingHidden) {
+  std::vector<std::string> heard;
+  MenuHandler::OnMenuSoonToBeActive.SubscribeForever([&](MenuIds) { heard.push_back("soon"); });
+  MenuHandler::MenuBecameActive.SubscribeForever([&](MenuIds menu) { heard.push_back(EnumName(menu)); });
+  SceneObject& pager = Scenes::Find<MenuHandler>()->Owner();
+  pager.SetActive(false);
+  pager.SetActive(true);
+
+  Playtest::Run("tap LeagueTab; wait 1");
+  EXPECT_THAT(heard, ElementsAre("soon", "League"));
+}
+
+TEST_F(MainMenu, ALockedPageSaysWhatOpensItAndOpensWithItsStep) {
+  EXPECT_TRUE(UiInspector::ShowsText("Requires 16"));
+  Playtest::Run("tap LeagueTab; wait 1; tap QuestsTab; wait 1");
+  Playtest::Run("press 500 600; move 480 600; move 40 600; wait 0.2");
+  EXPECT_TRUE(UiInspector::ShowsText("trophy road"));
+  Playtest::Run("release; wait 1");
+  EXPECT_EQ(MenuHandler::ActiveMenu, MenuIds::League);
+
+  OpenUpTheQuests();
+  Playtest::Run("wait 1; tap Claim; wait 1; tap QuestsTab; wait 1");
+  EXPECT_EQ(MenuHandler::ActiveMenu, MenuIds::DailyQuests);
+  EXPECT_FALSE(UiInspector::ShowsText("Requires"));
+}
+
+TEST_F(MainMenu, ASwipeSkipsAPageThatIsForcedShut) {
+  MenuHandler::SetMenuAvailability(MenuIds::Powers, false);
+  SwipeOn();
+  EXPECT_EQ(MenuHandler::ActiveMenu, MenuIds::League);
+}
+
+TEST_F(MainMenu, ShowsOneBubbleAtATimeAndATapOnItLeadsThere) {
+  Playtest::Run("tap ShopTab; wait 1; tap HomeTab; wait 1");
+  const auto badges = BadgeManager::Instance();
+  badges->AddNavigationNotification(MenuIds::Main, "Here");
+  badges->AddNavigationNotification(MenuIds::League, "First");
+  badges->AddNavigationNotification(MenuIds::Lures, "Second");
+  Playtest::Wait(1);
+  EXPECT_FALSE(badges->GetBadgeData().navigationNotifications.Contains(MenuIds::Main));
+  EXPECT_FALSE(UiInspector::ShowsText("Second"));
+
+  Playtest::Run("tap First; wait 1");
+  EXPECT_EQ(MenuHandler::ActiveMenu, MenuIds::League);
+  EXPECT_FALSE(badges->GetBadgeData().navigationNotifications.Contains(MenuIds::League));
+  EXPECT_TRUE(badges->GetBadgeData().navigationNotifications.Contains(MenuIds::Lures));
+}
+
+TEST_F(MainMenu, TheBoostsCountdownIsReplacedAndRunsOut) {
+  const auto boostFor = [](double seconds) {
+    TimeManager::Instance()->UpdateTrophyBoostEndTime(TimeManager::TimeNow() +
+                                                      TimeSpan::FromSeconds(seconds));
+  };
+  boostFor(30);
+  boostFor(125);
+  Playtest::Wait(1.5);
+  EXPECT_TRUE(UiInspector::ShowsText("2m 4s"));
+  boostFor(1.4);
+  Playtest::Wait(3);
+  EXPECT_FALSE(UiInspector::Locate("BoostTime"));
+}
+
+TEST_F(MainMenu, AQuestThatAMatchCompletedIsAnnouncedByABannerThatLeadsToIt) {
+  OpenUpTheQuests();
+  Playtest::Run("wait 1; tap Claim; wait 1; tap QuestsTab; wait 1; tap HomeTab; wait 1; tap Play");
+  Playtest::Until("the world", [] { return Bot::Find("OpenMenu").has_value(); });
+  const DailyQuest quest = DailyQuestManager::Instance()->GetDailyQuests().front().quest;
+  Counters().UpdateProgression(quest.progressionId, quest.ProgressionCap, "test", "test");
+
+  MatchData::playerRewardGained = RewardIds::MatchReward1;
+  IntegrationManager::Instance()->MatchEnded(false, 1, 2);
+  Playtest::Run("until text Quest complete!; wait 1; tap QuestBanner/Sign; wait 4");
+  EXPECT_EQ(MenuHandler::ActiveMenu, MenuIds::DailyQuests);
+  EXPECT_FALSE(Bot::Find("QuestBanner/Sign"));
+}
+
+// A pager of four bare pages, on the first.
+Ref<SnapPagerMetaMenu> SpawnPager(const std::string& settings) {
+  const auto root = Spawn(R"(
+- use: ui/canvas
+  Canvas: {order: 50}
+  children:
+    - name: Pager
+      UiRect: {anchor: fill}
+      Image: {}
+      ScrollView: {content: ./Row}
+      MenuHandler: {_snapPager: ., _startingMenu: Shop, _menus: [$A, $B, $C, $D]}
+      SnapPagerMetaMenu: {)" +
+                          settings + R"(}
+      children:
+        - name: Row
+          UiRect: {}
+          children:
+            - {name: A, use: menus/hub/page, MenuBase: {menuId: Shop}}
+            - {name: B, use: menus/hub/page, MenuBase: {menuId: Lures}}
+            - {name: C, use: menus/hub/page, MenuBase: {menuId: Main}}
+            - {name: D, use: menus/hub/page, MenuBase: {menuId: League}}
+)");
+  Playtest::Step(2);
+  return root->GetInChildren<SnapPagerMetaMenu>();
+}
+
+TEST_F(MainMenu, ADragAmongFourPagesShowsTheNeighbourThatItUncovers) {
+  const auto pager = SpawnPager("");
+  Playtest::Run("press 400 600; move 370 600; move 300 600");
+  std::vector<bool> shown;
+  for (const auto& canvas : pager->Owner().GetAllInChildren<Canvas>()) shown.push_back(canvas->IsEnabled());
+  EXPECT_THAT(shown, ElementsAre(true, true, false, false));
+}
+
+TEST_F(MainMenu, AnEndlessPagerWrapsBothWays) {
+  const auto pager = SpawnPager("infinitelyScroll: true");
+  pager->GoToPreviousPanel();
+  Playtest::Wait(2);
+  EXPECT_EQ(pager->CurrentPanel(), 3);
+
+  MenuHandler::SetMenuAvailability(MenuIds::Shop, false);
+  pager->GoToNextPanel();
+  Playtest::Wait(2);
+  EXPECT_EQ(pager->CurrentPanel(), 1);
+}
+
+}  // namespace
+}  // namespace Pelorix
