@@ -2,12 +2,18 @@
 #include "duels/playsequence/integration_manager.h"
 #include "duels/playsequence/match_data.h"
 #include "duels/playsequence/scene_names.h"
+#include "duels/screens/reward_popup.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_inspector.h"
+#include "framework/highlight/highlighter.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/scenes/scene_loader.h"
+#include "framework/tutorial/tutorial_config_scriptable.h"
+#include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
 #include "gamedata/running_game.h"
+#include "progression/chests/timed_chest_config_scriptable.h"
+#include "progression/chests/timed_chest_manager.h"
 
 namespace Pelorix {
 namespace {
@@ -20,13 +26,12 @@ class PlaySequence : public RunningGame {
   void SetUp() override {
     RunningGame::SetUp();
     Playtest::Wait(1);
-    for (const auto& [id, reward] : Registry().RewardConfigs()) {
-      if (id != kReward) continue;
-      reward->coins = kRewardCoins;
-      reward->xp = reward->stars = 0;
-      reward->giveTimedChest = false;
-    }
+    MatchReward().coins = kRewardCoins;
+    MatchReward().xp = MatchReward().stars = 0;
+    MatchReward().giveTimedChest = false;
   }
+
+  static RewardConfigScriptable& MatchReward() { return **Registry().RewardConfigs().Find(kReward); }
 
   static IntegrationManager& Manager() { return *IntegrationManager::Instance(); }
   static int Amount(CurrencyIds currency) { return *Wallet().GetCurrencyAmount(currency); }
@@ -75,7 +80,7 @@ TEST_F(PlaySequence, PlayIsPaidOnceAndAGameWithoutAResultEndsInAPlainReturn) {
   EXPECT_NE(MatchData::opponentItem1, ItemIds::None);
   EXPECT_EQ(Profile().GamesStarted(), 1);
 
-  Manager().MatchEnded(false, 1, 2);
+  Playtest::Run("tap OpenMenu; wait 1; tap Leave");
   EXPECT_FALSE(UntilBackInMenu());
   EnterWorld();
   EXPECT_EQ(Amount(CurrencyIds::Energy), 0);
@@ -118,6 +123,35 @@ TEST_F(PlaySequence, WithoutEnergyTheResultClosesByItselfAndARefusedGameLiftsThe
   EXPECT_FALSE(Manager().InGame());
 }
 
+TEST_F(PlaySequence, TheChestThatTakesTheLastSlotIsShownAndThenPlayWarnsOnce) {
+  const Ref<TimedChestManager> chests = TimedChestManager::Instance();
+  for (int slot = 1; slot < Config<TimedChestConfigScriptable>()->chestSlotCount; ++slot)
+    chests->DebugAddChest();
+  MatchReward().giveTimedChest = true;
+  EnterWorld();
+  WinMatch(1, 0);
+  Playtest::Run("until text Victory!; wait 5");
+  EXPECT_TRUE(Scenes::Find<RewardPopup>()->GetRewardItemWithParticleShower(ParticleShowerIds::TimedChest));
+
+  SetEnergy(2 * Cost());
+  Playtest::Run("tap Play again; until text Chests full!; wait 1; tap Yes; tap Home/Play");
+  UntilInWorld();
+  EXPECT_EQ(Amount(CurrencyIds::Energy), Cost());
+}
+
+TEST_F(PlaySequence, TheTutorialsFirstChestComesWithGemsAndIsPointedOut) {
+  MatchReward().giveTimedChest = true;
+  EnterWorld();
+  const int gems = Amount(CurrencyIds::Gem);
+  TutorialManager::Instance()->SetTutorialStage(TutorialStepIds::Step25);
+  WinMatch(1, 0);
+  Playtest::Until("the highlight", &Highlighter::IsHighlighting);
+  Playtest::Run("wait 1; tap Slot1; wait 2");
+  EXPECT_EQ(Amount(CurrencyIds::Gem), gems + 10);
+  EXPECT_EQ(CurrentTutorialStage(), TutorialStepIds::Step26);
+  EXPECT_FALSE(Scenes::IsLoaded(kMatchEndScene));
+}
+
 TEST_F(PlaySequence, AScoreGameShowsItsRecordAndReturnsToTheMenu) {
   EnterWorld();
   MatchData::playerScore = 1234;
@@ -127,6 +161,16 @@ TEST_F(PlaySequence, AScoreGameShowsItsRecordAndReturnsToTheMenu) {
   Playtest::Run("until text 1234; until text New record!; wait 2; tap Buttons/Menu");
   UntilBackInMenu();
   EnterWorld();
+}
+
+TEST(StartUp, GoesStraightIntoTheWorldWhileTheTutorialIsDue) {
+  Playtest::Launch(NewInstall());
+  Playtest::Until("the configuration", &GameWrapper::IsInitialized);
+  Config<TutorialConfigScriptable>()->GameplayTutorialStep = TutorialStepIds::Step29;
+  Playtest::Run("start; until screen Tutorial");
+  EXPECT_TRUE(IntegrationManager::Instance()->InTutorial());
+  EXPECT_TRUE(Scenes::IsLoaded("FishingWorld"));
+  EXPECT_FALSE(Scenes::IsLoaded(kMainMenuScene));
 }
 
 }  // namespace

@@ -23,6 +23,9 @@
 #include "gamedata/rewards/reward_config_scriptable.h"
 #include "gamedata/time/time_manager.h"
 #include "menus/hub/menu_handler.h"
+#include "progression/chests/timed_chest_manager.h"
+#include "progression/chests/timed_chest_slot.h"
+#include "progression/chests/timed_chest_view.h"
 #include "progression/trophyroad/trophy_road_config_scriptable.h"
 #include "progression/trophyroad/trophy_road_manager.h"
 
@@ -94,6 +97,7 @@ bool MatchEndScreen::CanCheckQuests() { return std::exchange(_canCheckQuests, fa
 
 void MatchEndScreen::Enabling() {
   ListenWhileEnabled(MenuHandler::OnOpenMenu, &MatchEndScreen::OnMenuOpened);
+  ListenWhileEnabled(TimedChestSlot::OnSlotClicked, &MatchEndScreen::OnChestSlotClicked);
   ListenWhileEnabled(TrophyRoadManager::OnTrophyRoadRewardAvailable,
                      &MatchEndScreen::TrophyRoadRewardCameAvailable);
 }
@@ -167,7 +171,8 @@ Ref<MatchEndPopup> MatchEndScreen::OpenTwoPlayerResult() {
 
 Task<> MatchEndScreen::GiveMatchReward() {
   const Shared<RewardConfigScriptable> reward = RewardOfMatch();
-  if (reward->giveTimedChest && CurrentTutorialStage() == kTutorialChestStep) {
+  if (reward->giveTimedChest && CurrentTutorialStage() == kTutorialChestStep &&
+      TimedChestManager::Instance()->NumberOfChestsGiven() == 0) {
     reward->gems = kFirstChestGems;
   }
   if (TimeManager::Instance()->IsTrophyBoostActive()) reward->trophies *= 2;
@@ -179,7 +184,17 @@ Task<> MatchEndScreen::GiveMatchReward() {
   co_await _rewardPopup->LoadRewards(reward, packs);
 }
 
-bool MatchEndScreen::HighlightTutorialChest() { return false; }
+bool MatchEndScreen::HighlightTutorialChest() {
+  const Ref<TimedChestManager> chests = TimedChestManager::Instance();
+  if (CurrentTutorialStage() != kTutorialChestStep || !chests->IsTimedChestViewAvailable()) return false;
+  const int slot = chests->GetAnyChest();
+  if (slot <= 0 || !chests->GetChest(slot)) return false;
+  GuardTouches(false);
+  Highlighter::Instance()->HighlightItem(
+      _chestsParent->GetInChildren<TimedChestView>()->GetChestFromSlot(1),
+      [screen = Ref<MatchEndScreen>(this)] { screen->OnTutorialChestClicked(); }, true);
+  return true;
+}
 
 void MatchEndScreen::OnTutorialChestClicked() {
   FinishSequence();

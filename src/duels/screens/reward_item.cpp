@@ -20,6 +20,7 @@ void RewardItem::Describe(Type<RewardItem>& type) {
       .Optional("_fillBar", &RewardItem::_fillBar)
       .Optional("_upgradeAvailableIcon", &RewardItem::_upgradeAvailableIcon)
       .Field("particleShowerId", &RewardItem::particleShowerId)
+      .Optional("_amountPlate", &RewardItem::_amountPlate)
       .Optional("_animator", &RewardItem::_animator);
 }
 
@@ -41,6 +42,7 @@ void RewardItem::SetText(const std::string& text) {
   if (_fillBar) _fillBar->Owner().SetActive(false);
   _amountText->SetEnabled(true);
   _amountText->SetText(text);
+  if (_amountPlate) _amountPlate->SetEnabled(!text.empty());
 }
 
 void RewardItem::SetupFillBar(int firstValue, int secondValue) {

@@ -36,6 +36,7 @@ class RewardItem : public Component {
   Ref<Image> _contentImage;
   Ref<Text> _nameText;
   Ref<Text> _amountText;
+  Ref<Image> _amountPlate;
   Ref<SimpleFillBar> _fillBar;
   Ref<Image> _upgradeAvailableIcon;
   // It has the state Claimed.
