@@ -28,6 +28,7 @@ void TimedChestUnlockingPopup::Describe(Type<TimedChestUnlockingPopup>& type) {
       .Field("_buttonGems", &Self::_buttonGems)
       .Field("_buttonTextGems", &Self::_buttonTextGems)
       .Field("_timerText", &Self::_timerText)
+      .Field("_readyView", &Self::_readyView)
       .Field("_title", &Self::_title)
       .Action("OnClickButton", &Self::OnClickButton)
       .Action("OnClickClose", &Self::OnClickClose);
@@ -71,6 +72,7 @@ bool TimedChestUnlockingPopup::CanStartUnlocking(TimedChestStatus status) {
 void TimedChestUnlockingPopup::SetStatus(TimedChestStatus status) const {
   const bool isClaimable = status == TimedChestStatus::Claimable;
   const bool isFree = isClaimable || CanStartUnlocking(status);
+  _readyView->SetActive(isClaimable);
   _button->Owner().SetActive(isFree);
   _buttonGems->Owner().SetActive(!isFree);
   _buttonText->SetKey(isClaimable ? "loc_claim" : "loc_startunlocking");

@@ -40,6 +40,8 @@ class TimedChestUnlockingPopup : public Component {
   Ref<Button> _buttonGems;
   Ref<Text> _buttonTextGems;
   Ref<Text> _timerText;
+  // Lies over the timer when there is no time left to show.
+  Ref<SceneObject> _readyView;
   Ref<Text> _title;
   std::string _from;
   std::string _fromId;

@@ -1,0 +1,189 @@
+#include "menus/hub/menu_handler.h"
+#include "menus/shop/shop_ui_handler.h"
+#include "progression/chests/timed_chest_config_scriptable.h"
+#include "progression/chests/timed_chest_manager.h"
+#include "progression/chests/timed_chest_slot.h"
+#include "progression/reward_fixture.h"
+
+namespace Pelorix::Rewards {
+namespace {
+
+using testing::ElementsAre;
+
+TimedChestManager& Chests() { return *TimedChestManager::Instance(); }
+
+// A player past the scripted chests, whose slots 1 and 2 hold a rare and a common chest of an hour each.
+Playtest::Options WithTwoChests() {
+  const Playtest::Options options = AfterTutorial();
+  WriteSave(options, TimedChestManager::TESSEL_SAVE_FILE_NAME,
+            R"({"claimedRiggedChestBookmark": 99, "timedChests": {
+    "1": {"Rarity": 1, "ShardPackId": [1001], "RiggedChestId": -1, "_unlockDurationSeconds": 3600},
+    "2": {"Rarity": 0, "ShardPackId": [1000], "RiggedChestId": 77, "_unlockDurationSeconds": 3600},
+    "3": null, "9": {"_status": 1, "_startTime": "9000-01-01T00:00:00Z"}}})");
+  return options;
+}
+
+void PressChestButton(int slot) {
+  Playtest::Run(fmt::format("wait 0.5; tap Slot{}; wait 0.5; tap Body/Main", slot));
+}
+
+TEST(Chests, UnlockByWaitingAndOpenCardByCard) {
+  StartGame(WithTwoChests());
+  const auto grants = WatchGrants("TimedChest");
+  const int gems = Gems();
+  PressChestButton(1);
+  EXPECT_TRUE(Shows("Rare Rod Chest"));
+  // A double tap must not land on the gem button.
+  Playtest::Run("wait 0.3; tap ForGems; wait 0.5; tap Close; wait 0.2");
+  EXPECT_EQ(Gems(), gems);
+  EXPECT_TRUE(Shows("59m5"));
+  EXPECT_FALSE(Shows("Unlock!"));
+
+  Playtest::Run("skip 3500; wait 1.5");
+  EXPECT_FALSE(Chests().CanChestBeClaimed(1));
+  Playtest::Run("skip 100; wait 1.5");
+  EXPECT_TRUE(Shows("Unlock!"));
+  PressChestButton(1);
+  EXPECT_THAT(*grants, ElementsAre(RewardIds::TimedChestRewardRare));
+  Playtest::Run("wait 1; tap Frame/Claim; until text Tap to continue");
+  int taps = 0;
+  for (; taps < 60 && !Bot::Find("Ok"); ++taps) Playtest::Run("tap 270 700; wait 1");
+  EXPECT_GT(taps, 2);
+  Playtest::Run("tap Ok; wait 1; tap Slot1; wait 0.5");
+  EXPECT_FALSE(HasPopup());
+  EXPECT_EQ(Chests().GetFreeChestSlot(), 1);
+}
+
+TEST(Chests, GemsSkipTheWaitOrLeadToTheShop) {
+  StartGame(WithTwoChests());
+  Config<TimedChestConfigScriptable>()->skipWaitTimeCostPerSecond = 0.01f;
+  const auto grants = WatchGrants("TimedChest");
+  std::vector<std::string> reports;
+  TimedChestManager::OnTimedChestStatusUpdated.SubscribeForever(
+      [&](const std::string& status, int slot, int, const auto&, int gems, int seconds, int open, auto&&...) {
+        reports.push_back(fmt::format("{} {} {} {} {}", status, slot, gems, seconds, open));
+      });
+  SetGems(40);
+  PressChestButton(1);
+  Playtest::Run("wait 1; tap Close; wait 0.3; tap Slot2; wait 0.5");
+  EXPECT_TRUE(Shows("Open now 36"));
+  Playtest::Run("tap ForGems");
+  EXPECT_EQ(Gems(), 4);
+  // Its scripted entry is gone from the list, so it pays by its rarity.
+  EXPECT_THAT(*grants, ElementsAre(RewardIds::TimedChestRewardCommon));
+  EXPECT_THAT(reports, ElementsAre("Unlocking 1 36 3600 2", "ClaimedWithGems 2 36 3600 3"));
+  CollectRewards();
+
+  Playtest::Run("tap Slot1; wait 0.5; tap ForGems; wait 1.5");
+  EXPECT_EQ(MenuHandler::ActiveMenu, MenuIds::Shop);
+  EXPECT_EQ(ShopUIHandler::targetTab, ShopUIHandler::Tabs::Gems);
+  EXPECT_EQ(Gems(), 4);
+  EXPECT_EQ(grants->size(), 1u);
+}
+
+TEST(Chests, PayOnceWhateverTheClockAndTheZoneDo) {
+  Playtest::Options options = WithTwoChests();
+  const auto sitting = [&](const char* utc, int zoneHours, const std::function<void()>& play) {
+    options.utc = utc;
+    InOwnProcess([&] {
+      Playtest::Launch(options);
+      Clock::SetUtcOffset(TimeSpan::FromHours(zoneHours));
+      Playtest::Run("start");
+      play();
+    });
+  };
+  sitting("2030-05-01T09:00:00Z", -11, [] { PressChestButton(1); });
+  sitting("2030-05-01T09:30:00Z", 14, [] { EXPECT_NEAR(Chests().GetChest(1)->TimeLeftSeconds(), 1800, 30); });
+  sitting("2029-05-01T09:00:00Z", 0, [] {
+    Playtest::Run("wait 0.5; tap Slot1; wait 0.5; tap ForGems; wait 1");
+    EXPECT_EQ(Coins(), 0);
+  });
+  sitting("2031-05-01T09:00:00Z", 14, [] {
+    PressChestButton(1);
+    EXPECT_GT(Coins(), 0);
+  });
+  // That sitting ended before the reward popup was answered.
+  sitting("2030-05-01T09:30:00Z", -11, [] {
+    EXPECT_FALSE(Chests().GetChest(1));
+    EXPECT_EQ(Coins(), Registry().GetRewardConfig(RewardIds::TimedChestRewardRare)->coins);
+    EXPECT_EQ(Chests().GetChest(2)->GetStatus(), TimedChestStatus::Waiting);
+  });
+}
+
+TEST(Chests, ComeScriptedAndThenInSequenceWhileASlotIsFree) {
+  StartGame(AfterTutorial());
+  const auto config = Config<TimedChestConfigScriptable>();
+  config->rewardSequence = {Rarities::Epic, Rarities::Legendary};
+  const auto win = [] {
+    const auto reward = MakeShared<RewardConfigScriptable>();
+    reward->giveTimedChest = true;
+    Inventory().GiveRewards(reward, "test", "test");
+    return reward->grantedChest;
+  };
+  const auto payFor = [](int slot) { Chests().ClaimChest(slot, true, 0, "test", "test"); };
+  for (int index = 0; config->GetRiggedChest(index); ++index) {
+    EXPECT_EQ(win().value().rarity, config->GetRiggedChest(index)->Rarity);
+    payFor(1);
+  }
+  EXPECT_EQ(Chests().NumberOfChestsGiven(), 0);
+
+  for (const Rarities rarity : {Rarities::Epic, Rarities::Legendary, Rarities::Epic, Rarities::Legendary}) {
+    EXPECT_EQ(win().value().rarity, rarity);
+  }
+  EXPECT_FALSE(win());
+  EXPECT_EQ(Chests().NumberOfChestsGiven(), 4);
+  payFor(2);
+  EXPECT_TRUE(win());
+  EXPECT_EQ(Chests().GetChest(2)->ChestNumber, 4);
+}
+
+TEST(Chests, TheTutorialsChestPaysForItsUpgrade) {
+  StartGame(AfterTutorial());
+  Chests().DebugAddChest();
+  PressChestButton(1);
+  Playtest::Run("until text Ready to open; tap Body/Main");
+  EXPECT_TRUE(Inventory().CanUpgradeItemNow(*Registry().GetItemConfig(ItemIds::LureItem6)));
+}
+
+TEST(Chests, AHeldBackChestShowsWhenItsShowerHasLanded) {
+  StartGame(AfterTutorial());
+  Playtest::Wait(1);
+  Chests().AddNextTimedChest(true, "test", "test");
+  Chests().ShowChestParticleToPendingSlot(Vec3(0), Rarities::Common);
+  Playtest::Wait(0.2);
+  EXPECT_FALSE(Shows("Unlock!"));
+  Playtest::Wait(2);
+  EXPECT_TRUE(Shows("Unlock!"));
+}
+
+TEST(Chests, TheWorldsRowCatchesUpAfterBeingHiddenAndTheBotTendsIt) {
+  Playtest::Options options = WithTwoChests();
+  options.scene = "FishingWorld";
+  Playtest::Launch(options);
+  PressChestButton(1);
+  Playtest::Run("wait 1; tap Close; wait 0.3; tap Handle; wait 1");
+  EXPECT_FALSE(Bot::Find("Slot1"));
+
+  const Ref<SceneObject> row = Scenes::Find<TimedChestSlot>()->Owner().Parent();
+  row->SetActive(false);
+  Playtest::Skip(3600);
+  row->SetActive(true);
+  Playtest::Run("tap Handle; wait 1; tap Slot2; wait 0.5");
+  EXPECT_TRUE(row->Find("Slot2/Highlight")->IsActiveSelf());
+  Playtest::Run("tap Close; wait 0.3; tap Handle; wait 1");
+  EXPECT_FALSE(row->Find("Slot2/Highlight")->IsActiveSelf());
+
+  Bot bot;
+  bot.Play(1);
+  EXPECT_EQ(bot.Tally("chests claimed"), 1);
+  EXPECT_EQ(Chests().UnlockingChestSlotId(), 2);
+}
+
+TEST(Chests, TimerTexts) {
+  const std::pair<float, const char*> cases[] = {
+      {7530, "2h5m"}, {330, "5m30s"}, {45, "45s"}, {93600, "26h"}, {86430, "24h30s"}, {0.9f, ""}, {-70, ""}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(TimedChestSlot::GetFormattedTimerText(seconds), text);
+}
+
+}  // namespace
+}  // namespace Pelorix::Rewards
