@@ -1,5 +1,7 @@
 #include "engine/render/effect_batch.h"
 
+#include <algorithm>
+
 #include "engine/render/gl_buffer.h"
 #include "engine/render/overlay.h"
 #include "engine/ui/atlas.h"
@@ -45,10 +47,8 @@ void EffectBatch::Add(const std::array<Vec3, 4>& corners, const AtlasRegion& pic
                       bool additive) {
   static const std::array<Vec2, 4> kPictureCorners = {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};
   const Color premultiplied = (color * color.a).WithAlpha(additive ? 0 : color.a);
-  if (_runs.empty() || _runs.back().page != picture.page) _runs.push_back({picture.page});
   for (const size_t corner : {0, 1, 2, 0, 2, 3}) {
-    _vertices.push_back({corners[corner], picture.At(kPictureCorners[corner]), premultiplied});
-    ++_runs.back().vertexCount;
+    AddVertex({corners[corner], picture.At(kPictureCorners[corner]), premultiplied}, picture.page);
   }
 }
 
@@ -57,6 +57,34 @@ void EffectBatch::Add(const Vec3& center, const Vec3& halfRight, const Vec3& hal
   const Vec3 left = center - halfRight;
   const Vec3 right = center + halfRight;
   Add({left - halfUp, left + halfUp, right + halfUp, right - halfUp}, picture, color, additive);
+}
+
+void EffectBatch::AddVertex(const Vertex& vertex, int page) {
+  if (_runs.empty() || _runs.back().page != page) _runs.push_back({page});
+  _vertices.push_back(vertex);
+  ++_runs.back().vertexCount;
+}
+
+void EffectBatch::SortFarToNear(const Vec3& forward) {
+  struct Quad {
+    size_t first;
+    int page;
+    float depth;
+  };
+  std::vector<Quad> quads;
+  size_t first = 0;
+  for (const Run& run : _runs) {
+    for (const size_t end = first + run.vertexCount; first < end; first += kVerticesPerQuad) {
+      quads.push_back({first, run.page, glm::dot(_vertices[first].position, forward)});
+    }
+  }
+  std::ranges::stable_sort(quads, std::greater(), &Quad::depth);
+
+  const std::vector<Vertex> unsorted = _vertices;
+  Clear();
+  for (const Quad& quad : quads) {
+    for (size_t i = 0; i < kVerticesPerQuad; ++i) AddVertex(unsorted[quad.first + i], quad.page);
+  }
 }
 
 void EffectBatch::Count(DrawCost& cost) const {

@@ -25,6 +25,8 @@ class EffectBatch {
            bool additive = false);
   void Add(const Vec3& center, const Vec3& halfRight, const Vec3& halfUp, const AtlasRegion& picture,
            const Color& color, bool additive = false);
+  // Along the line of sight. Quads that are equally far keep their order.
+  void SortFarToNear(const Vec3& forward);
 
   bool IsEmpty() const { return _vertices.empty(); }
   void Count(DrawCost& cost) const;
@@ -32,6 +34,8 @@ class EffectBatch {
   void Draw(GlBuffer& buffer) const;
 
  private:
+  static constexpr size_t kVerticesPerQuad = 6;
+
   struct Vertex {
     Vec3 position;
     Vec2 uv;
@@ -41,6 +45,8 @@ class EffectBatch {
     int page = 0;
     size_t vertexCount = 0;
   };
+
+  void AddVertex(const Vertex& vertex, int page);
 
   std::vector<Vertex> _vertices;
   std::vector<Run> _runs;

@@ -63,6 +63,7 @@ void Fill(ViewList& list, const Camera& camera) {
     if (list.view.Shows(renderable->Owner().Layer())) renderable->Collect(list);
   }
   list.translucents.SortFarToNear(list.view.eye);
+  list.overCanvases.SortFarToNear(list.view.forward);
 }
 
 void Prepare() {
