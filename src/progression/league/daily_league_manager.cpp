@@ -7,6 +7,8 @@
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/registry/game_wrapper.h"
+#include "progression/badges/badge_manager.h"
+#include "progression/league/daily_league_end_popup.h"
 #include "progression/league/league_config_scriptable.h"
 #include "services/sessions/session_manager.h"
 
@@ -20,7 +22,7 @@ bool RestartsAutomatically() { return Config<DailyLeagueConfigScriptable>()->sta
 REGISTER_TYPE(DailyLeagueManager);
 
 void DailyLeagueManager::Describe(Type<DailyLeagueManager>& type) {
-  type.Optional("_rewardPopupOpener", &DailyLeagueManager::_rewardPopupOpener);
+  type.Field("_rewardPopupOpener", &DailyLeagueManager::_rewardPopupOpener);
 }
 
 DailyLeagueManager::DailyLeagueManager()
@@ -28,7 +30,8 @@ DailyLeagueManager::DailyLeagueManager()
                       {leagueScoreEvent, OnLeagueUpdated, OnPlayerNameUpdated, OnPlayerNationalityUpdated}) {}
 
 Routine DailyLeagueManager::InitializeManager() {
-  co_await UntilInitialized<SaveGameManager, GameWrapper, PlayerProfileManager, SessionManager>();
+  co_await UntilInitialized<SaveGameManager, GameWrapper, PlayerProfileManager, BadgeManager,
+                            SessionManager>();
   _leagueDataObject =
       SaveGameManager::Instance()->InitializeSaveFile<DailyLeagueDataObject>(TESSEL_SAVE_FILE_NAME);
   Resume(*this, _leagueDataObject->HasTable());
@@ -81,6 +84,7 @@ void DailyLeagueManager::LeagueEnd() {
   if (!std::exchange(data.Active, false)) return;
   SortLeague();
   data.PlayerReward = GetDailyLeagueReward(data.PlayerStats.placement);
+  BadgeManager::Instance()->AddNavigationNotification(MenuIds::League, "Daily tournament has ended!");
   leagueEndEvent.Raise();
   if (RestartsAutomatically()) return LeagueStart();
   SaveLeagueData();
@@ -103,6 +107,10 @@ void DailyLeagueManager::RefreshLeague() {
 
 void DailyLeagueManager::OpenLeagueEndPopup() {
   if (!TutorialManager::Instance()->IsTutorialCompleted()) return;
+  const Ref<Popup> popup = _rewardPopupOpener->OpenPopup();
+  if (!popup) return;
+  if (const auto result = popup->Owner().Get<DailyLeagueEndPopup>())
+    result->Setup(_leagueDataObject->PlayerReward);
   // POPUP
 }
 

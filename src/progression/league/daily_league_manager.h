@@ -43,6 +43,9 @@ class DailyLeagueManager final : public GenericManager<DailyLeagueManager>, publ
   LeagueRecord& Record() const override { return *_leagueDataObject; }
   Shared<LeagueTuning> Tuning() const override;
   const std::string& LeagueName() const override { return _leagueDataObject->LeagueName; }
+  Shared<RewardConfigScriptable> GetLeagueReward(int placement) const override {
+    return GetDailyLeagueReward(placement);
+  }
   void SetDefaultValues() override;
   void CreateLeague() override;
   LeagueEntry CreateEntry(int entryId) const override;

@@ -8,6 +8,7 @@
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/registry/game_wrapper.h"
+#include "progression/badges/badge_manager.h"
 #include "progression/league/league_config_scriptable.h"
 #include "progression/league/league_wrapper_scriptable.h"
 #include "progression/league/promotion_pop_up.h"
@@ -18,7 +19,9 @@ namespace {
 
 constexpr int kStartScoreStep = 10;
 
-void NotifyOfSeasonEnd() {}
+void NotifyOfSeasonEnd() {
+  BadgeManager::Instance()->AddNavigationNotification(MenuIds::League, "League has ended!");
+}
 
 }  // namespace
 
@@ -33,11 +36,14 @@ LeagueManager::LeagueManager()
                       {leagueScoreEvent, OnLeagueUpdated, OnPlayerNameUpdated, OnPlayerNationalityUpdated}) {}
 
 Routine LeagueManager::InitializeManager() {
-  co_await UntilInitialized<SaveGameManager, GameWrapper, PlayerProfileManager, SessionManager,
+  co_await UntilInitialized<SaveGameManager, GameWrapper, PlayerProfileManager, BadgeManager, SessionManager,
                             LocalizationManager>();
   _leagueDataObject =
       SaveGameManager::Instance()->InitializeSaveFile<LeagueDataObject>(TESSEL_SAVE_FILE_NAME);
-  const LeagueDataObject& data = *_leagueDataObject;
+  LeagueDataObject& data = *_leagueDataObject;
+  // The game was closed on the promotion popup, and only that popup hands out the reward.
+  if (data.PlayerReward && data.UncheckedPromotions.empty())
+    data.UncheckedPromotions.push_back(static_cast<int>(SeasonResult::Stayed));
   Resume(*this, data.HasTable() && data.PlayerLeague >= 0 && data.PlayerLeague <= data.TopLeague());
   ListenWhileEnabled(PlayerProfileManager::OnPlayerNameChanged, [this] { OnPlayerNameChanged(); });
   ListenWhileEnabled(PlayerProfileManager::OnPlayerNationalityChanged,

@@ -31,8 +31,8 @@ class LeagueManager final : public GenericManager<LeagueManager>,
 
   const LeagueDataObject& GetLeagueData() const { return *_leagueDataObject; }
   int GetPlayerLeague() const { return _leagueDataObject->PlayerLeague; }
-  // In the player's present tier; empty when the placement wins nothing.
-  Shared<RewardConfigScriptable> GetLeagueReward(int placement) const;
+  // In the player's present tier.
+  Shared<RewardConfigScriptable> GetLeagueReward(int placement) const override;
 
   void UpdatePlayerScore(int newScore, const std::string& from, const std::string& fromId);
   void UpdatePlayerScore(int newScore, int newWins, int newGoalDifference, const std::string& from,

@@ -1,18 +1,16 @@
 #include "progression/league/promotion_pop_up.h"
 
-#include "duels/screens/reward_popup.h"
 #include "engine/engine.h"
 #include "engine/platform/random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "framework/localization/localization_manager.h"
-#include "framework/popups/popup.h"
 #include "framework/popups/popup_opener.h"
-#include "gamedata/inventory/inventory_manager.h"
 #include "gamedata/registry/game_wrapper.h"
 #include "gamedata/registry/show_icon.h"
 #include "progression/league/league_manager.h"
+#include "progression/metapopups/show_rewards.h"
 
 namespace Pelorix {
 
@@ -60,10 +58,7 @@ std::string PromotionPopUp::GetRandomHeadline(const std::vector<std::string>& ke
 
 void PromotionPopUp::OpenReward() {
   const Shared<RewardConfigScriptable> reward = LeagueManager::Instance()->TakePlayerReward();
-  if (!reward) return;
-  const Ref<Popup> popup = Owner().Get<PopupOpener>()->OpenPopup();
-  const auto openedPacks = InventoryManager::Instance()->GiveRewards(reward, "debug", "debug");
-  if (popup) popup->Owner().Get<RewardPopup>()->LoadRewards(reward, openedPacks);
+  if (reward) GiveAndShowRewards(Owner().Get<PopupOpener>(), reward, "debug", "debug");
 }
 
 }  // namespace Pelorix

@@ -24,6 +24,8 @@ class SimulatedLeague {
   virtual ~SimulatedLeague() = default;
 
   virtual LeagueRecord& Record() const = 0;
+  // Empty when the placement wins nothing.
+  virtual Shared<RewardConfigScriptable> GetLeagueReward(int placement) const = 0;
   int GetPlayerScore() const { return Record().PlayerStats.score; }
 
   // These two are in UTC.

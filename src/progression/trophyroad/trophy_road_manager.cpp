@@ -8,10 +8,10 @@
 #include "framework/popups/popup_opener.h"
 #include "framework/savegame/save_game_manager.h"
 #include "framework/scenes/scene_loader.h"
-#include "gamedata/inventory/inventory_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/registry/game_wrapper.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
+#include "progression/metapopups/show_rewards.h"
 #include "progression/shardpacks/shardpack_config_scriptable.h"
 #include "progression/trophyroad/trophy_road_config_scriptable.h"
 #include "progression/trophyroad/trophy_road_reward_popup.h"
@@ -159,11 +159,7 @@ void TrophyRoadManager::CarryOut(const TrophyRoadRewardInfo& step) {
 void TrophyRoadManager::GiveReward(const TrophyRoadRewardInfo& step) {
   if (step.gameModeId != UnlockableGameModes::None) _rewardsToClaim.push_back(step.id);
   const auto reward = GameWrapper::Instance()->GetRewardConfig(step.rewardId);
-  if (!reward) return;
-  const auto packs =
-      InventoryManager::Instance()->GiveRewards(reward, kSource, ToText(step.requiredTrophies));
-  if (const Ref<Popup> popup = _rewardPopupOpener->OpenPopup())
-    popup->Owner().Get<RewardPopup>()->LoadRewards(reward, packs);
+  if (reward) GiveAndShowRewards(_rewardPopupOpener, reward, kSource, ToText(step.requiredTrophies));
 }
 
 void TrophyRoadManager::OnRewardsClosed() {

@@ -1,0 +1,115 @@
+#include "duels/screens/reward_popup.h"
+#include "engine/core/format.h"
+#include "engine/ui/ui_inspector.h"
+#include "fishing/config/fish_config_scriptable.h"
+#include "framework/popups/popup_manager.h"
+#include "gamedata/rewards/reward_config_scriptable.h"
+#include "gamedata/running_game.h"
+#include "progression/league/daily_league_manager.h"
+#include "progression/league/league_config_scriptable.h"
+#include "support/world_fixture.h"
+
+namespace Pelorix {
+namespace {
+
+constexpr int kDaySeconds = 24 * 3600;
+
+DailyLeagueManager& Tournament() { return *DailyLeagueManager::Instance(); }
+const DailyLeagueDataObject& Data() { return Tournament().LeagueDataObject(); }
+int Coins() { return *Wallet().GetCurrencyAmount(CurrencyIds::Coin); }
+bool HasPopup() { return PopupManager::Instance()->HasPopupsStackedOrQueued(); }
+
+void CatchTournamentFish(float weight) {
+  World::State()->SetDailyTournamentFish(World::State()->GetDailyTournamentFish(0)->FishId, weight, 0);
+  World::State()->UpdatePlayerDailyTournamentScore();
+}
+
+void ExpectFourUncaughtFishOnThePanel() {
+  ASSERT_EQ(Count(World::State()->GetDailyTournamentRecordFish()), 4);
+  for (const auto& fish : World::State()->GetDailyTournamentRecordFish()) {
+    EXPECT_EQ(fish->Weight, 0);
+    EXPECT_TRUE(UiInspector::ShowsText(World::State()->GetFishConfig(fish->FishId)->GetName()));
+  }
+}
+
+TEST(DailyTournament, EndsPaysOnceAndStartsAgainWithNewFish) {
+  Playtest::Options options = AfterTutorial();
+  const auto firstPrize = [] { return Tournament().GetDailyLeagueReward(1)->coins; };
+  InOwnProcess([&] {
+    World::Enter(options);
+    ExpectFourUncaughtFishOnThePanel();
+    CatchTournamentFish(5000);
+    const int score = Tournament().GetPlayerScore();
+    EXPECT_EQ(Data().PlayerStats.placement, 1);
+    Playtest::Step();
+    EXPECT_TRUE(UiInspector::ShowsText(ToText(score)));
+
+    Playtest::Skip(kDaySeconds + 1);
+    Playtest::Wait(1);
+    CatchTournamentFish(9000);
+    EXPECT_EQ(Tournament().GetPlayerScore(), score);
+    Playtest::Run("tap OpenMenu; until text Your place: 1");
+  });
+  // The result stands as it was, after a year and with the clock set back into the tournament.
+  for (const char* utc : {"2031-05-01T09:00:00Z", "2030-05-01T12:00:00Z"}) {
+    options.utc = utc;
+    InOwnProcess([&] {
+      World::Enter(options);
+      Playtest::Run("until text Your place: 1");
+      EXPECT_EQ(Data().PlayerStats.placement, 1);
+      EXPECT_EQ(Coins(), 0);
+    });
+  }
+  InOwnProcess([&] {
+    World::Enter(options);
+    const Vec2 claim = *UiInspector::Locate("Claim");
+    Playtest::Tap(claim);
+    Playtest::Tap(claim);
+    Playtest::Until("the popup's end", [] { return !HasPopup(); });
+    EXPECT_EQ(Coins(), firstPrize());
+    EXPECT_TRUE(Data().Active);
+    EXPECT_EQ(Tournament().GetPlayerScore(), 0);
+    ExpectFourUncaughtFishOnThePanel();
+  });
+  InOwnProcess([&] {
+    World::Enter(options);
+    Playtest::Run("tap TournamentShortcut; until text Daily Tournament; wait 1; tap CloseMenu; wait 1");
+    EXPECT_FALSE(HasPopup());
+    EXPECT_EQ(Coins(), firstPrize());
+  });
+}
+
+TEST(DailyTournament, ALastPlaceWinsNothingAndStillStartsTheNextOne) {
+  World::Enter();
+  Playtest::Skip(kDaySeconds + 1);
+  Playtest::Run("wait 1; tap OpenMenu; until text Your place: 10; wait 1");
+  EXPECT_FALSE(RewardPopup::ShowingRewards);
+  Playtest::Run("tap OK; wait 1");
+  EXPECT_TRUE(Data().Active);
+  EXPECT_EQ(Coins(), 0);
+}
+
+TEST(DailyTournament, RestartsByItselfWhenSetTo) {
+  World::Enter();
+  Config<DailyLeagueConfigScriptable>()->startNewLeagueAutomatically = true;
+  CatchTournamentFish(5000);
+  Playtest::Skip(kDaySeconds + 1);
+  Playtest::Wait(2);
+  EXPECT_TRUE(Data().Active);
+  EXPECT_TRUE(Data().PlayerReward);
+  ExpectFourUncaughtFishOnThePanel();
+}
+
+TEST(DailyTournament, TheBotCollectsItsResultAndTheSeasons) {
+  World::Enter();
+  CatchTournamentFish(5000);
+  Playtest::Skip(kDaySeconds + 1);
+  Bot bot;
+  bot.Play(1);
+  EXPECT_EQ(bot.Tally("tournaments finished"), 1);
+  EXPECT_EQ(bot.Tally("seasons finished"), 1);
+  EXPECT_GT(bot.Tally("fish caught"), 0);
+}
+
+}  // namespace
+}  // namespace Pelorix

@@ -1,0 +1,197 @@
+#include <fmt/core.h>
+
+#include "engine/platform/clock.h"
+#include "engine/ui/ui_inspector.h"
+#include "framework/popups/popup_manager.h"
+#include "gamedata/rewards/reward_config_scriptable.h"
+#include "gamedata/running_game.h"
+#include "progression/league/entry_writer.h"
+#include "progression/league/league_config_scriptable.h"
+#include "progression/league/league_manager.h"
+#include "progression/league/league_simple_view.h"
+#include "progression/league/promotion_area.h"
+
+namespace Pelorix {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kDaySeconds = 24 * 3600;
+constexpr int kUnbeatableScore = 1'000'000;
+
+LeagueManager& Season() { return *LeagueManager::Instance(); }
+const LeagueDataObject& Data() { return Season().GetLeagueData(); }
+int Coins() { return *Wallet().GetCurrencyAmount(CurrencyIds::Coin); }
+int CoinsOf(RewardIds reward) { return Registry().GetRewardConfig(reward)->coins; }
+bool HasPopup() { return PopupManager::Instance()->HasPopupsStackedOrQueued(); }
+
+// A season that began at the tests' usual start. The opponents have 100, 90 and so on down to 20.
+Playtest::Options WithSeason(int tier, int playerScore, const std::string& moreMembers = "") {
+  const std::string player = fmt::format(R"({{"name":"Finn","score":{}}})", playerScore);
+  std::string rows = player;
+  for (int score = 100; score >= 20; score -= 10)
+    rows += fmt::format(R"(,{{"name":"Rival","score":{},"isPlayer":false}})", score);
+  const Playtest::Options options = AfterTutorial();
+  WriteSave(options, LeagueManager::TESSEL_SAVE_FILE_NAME,
+            fmt::format(R"({{"LeagueNames":["Pond","Bronze","Silver"],"PlayerLeague":{},"PlayerStats":{},)"
+                        R"("Participants":[{}],"LeagueStartTime":"{}","LeagueLastCheckTime":"{}"{}}})",
+                        tier, player, rows, options.utc, options.utc, moreMembers));
+  return options;
+}
+
+void Sitting(Playtest::Options options, const char* utc, const std::function<void()>& play) {
+  options.utc = utc;
+  InOwnProcess([&] {
+    StartGame(options);
+    Playtest::Wait(2);
+    play();
+  });
+}
+
+TEST(League, ASeasonEndsByThePlacementAndPaysOnce) {
+  struct Case {
+    int tier, score, newTier;
+    const char* text;
+    RewardIds reward;
+  };
+  for (const Case& season : {
+           Case{0, 85, 1, "promoted to the Bronze League", RewardIds::LeagueRewardFarm3},
+           Case{1, 75, 1, "Season over", RewardIds::LeagueRewardBronze4},
+           Case{1, 45, 1, "Season over", RewardIds::LeagueRewardBronze7},
+           Case{1, 35, 0, "dropped to the Pond League", RewardIds::LeagueRewardBronze8},
+           Case{0, 0, 0, "Season over", RewardIds::LeagueRewardFarm10},
+           Case{2, 200, 2, "very best of the Silver League", RewardIds::LeagueRewardSilver1},
+       }) {
+    SCOPED_TRACE(EnumName(season.reward));
+    const Playtest::Options options = WithSeason(season.tier, season.score);
+    Sitting(options, "2030-05-01T09:00:00Z", [&] {
+      Playtest::Run("tap LeagueTab; wait 1");
+      Playtest::Skip(kDaySeconds);
+      Playtest::Wait(2);
+      EXPECT_TRUE(UiInspector::ShowsText(season.text));
+      EXPECT_EQ(Season().GetPlayerLeague(), season.newTier);
+      EXPECT_EQ(Season().GetPlayerScore(), 0);
+      Playtest::Run("tap Continue; until text Claim");
+      EXPECT_EQ(Coins(), CoinsOf(season.reward));
+    });
+    Sitting(options, "2030-05-02T09:10:00Z", [&] {
+      Playtest::Run("tap LeagueTab; wait 1");
+      EXPECT_FALSE(HasPopup());
+      EXPECT_EQ(Coins(), CoinsOf(season.reward));
+    });
+  }
+}
+
+TEST(League, AYearAwayEndsOneSeasonWhoseRewardWaitsOverRestartsAndAClockSetBack) {
+  // The interval would never let a catch-up end.
+  const Playtest::Options options =
+      WithSeason(0, kUnbeatableScore, R"(,"LeagueScoreUpdateIntervalInMinutes":0)");
+  Sitting(options, "2031-05-01T09:00:00Z", [] { EXPECT_EQ(Count(Data().UncheckedPromotions), 1); });
+  // Closed on the popup, unanswered.
+  Sitting(options, "2031-05-01T10:00:00Z", [] { Playtest::Run("tap LeagueTab; until text Get reward"); });
+  Sitting(options, "2030-05-01T09:00:00Z", [&] {
+    ASSERT_TRUE(Data().PlayerReward);
+    const int prize = Data().PlayerReward->coins;
+    Playtest::Run("tap LeagueTab; wait 1; tap Continue; wait 1");
+    EXPECT_GT(prize, 0);
+    EXPECT_EQ(Coins(), prize);
+  });
+  Sitting(options, "2031-05-01T11:00:00Z", [] {
+    Playtest::Run("tap LeagueTab; wait 1");
+    EXPECT_FALSE(HasPopup());
+    EXPECT_FALSE(Data().PlayerReward);
+  });
+}
+
+TEST(League, TheOpponentsPlayOnWhileTheGameIsClosed) {
+  const auto total = [] {
+    int sum = 0;
+    for (const LeagueEntry& row : Data().Participants) sum += row.score;
+    return sum;
+  };
+  constexpr int kStartTotal = 540;
+  // Short of the first interval, and after many.
+  Sitting(WithSeason(0, 0), "2030-05-01T10:59:00Z", [&] { EXPECT_EQ(total(), kStartTotal); });
+  Sitting(WithSeason(0, 0), "2030-05-02T08:00:00Z", [&] { EXPECT_GT(total(), kStartTotal); });
+}
+
+TEST_F(RunningGame, ASeasonFromMidnightNeverBeginsExpiredInAnyTimeZone) {
+  int ends = 0;
+  LeagueManager::leagueEndEvent.SubscribeForever([&] { ++ends; });
+  const auto config = Config<LeagueConfigScriptable>();
+  config->startAtUTCMidnight = true;
+  for (const int duration : {60, 1440}) {
+    config->leagueDurationInMinutes = duration;
+    for (int zone = -11; zone <= 14; ++zone) {
+      Clock::SetUtcOffset(TimeSpan::FromHours(zone));
+      Season().ResetLeagues();
+      EXPECT_GT(Season().GetLeagueTimeLeft(), TimeSpan()) << zone;
+      // Beyond every end, also that of a season whose local midnight has yet to come.
+      ends = 0;
+      Playtest::Skip(2 * kDaySeconds + 5 * 3600);
+      Playtest::Wait(2);
+      EXPECT_EQ(ends, 1) << zone;
+    }
+  }
+}
+
+TEST(League, TiedRowsTakeTurnsAndTheUpdateTellsOfTheClimb) {
+  StartGame(WithSeason(0, 0));
+  Config<LeagueConfigScriptable>()->enemyScoreChangePercent = 0;
+  std::vector<std::string> updates;
+  LeagueManager::OnLeagueUpdated.SubscribeForever(
+      [&](int score, int change, int rank, int climbed, auto league, auto&&...) {
+        updates.push_back(fmt::format("{} {} {} {} {}", score, change, rank, climbed, league));
+      });
+  Season().UpdatePlayerScore(90, "Duel", "DuelEnd");
+  Season().UpdatePlayerScore(90, "Duel", "DuelEnd");
+  EXPECT_THAT(updates, ElementsAre("90 90 2 8 Pond", "90 0 3 -1 Pond"));
+}
+
+TEST(League, ThePageMarksTheAreasThatExistAndFollowsThePlayersName) {
+  for (const auto& [tier, expected] : {std::pair(0, std::vector{3}), {1, {3, 8}}, {2, {7}}}) {
+    Sitting(WithSeason(tier, 0), "2030-05-01T09:00:00Z", [&] {
+      Playtest::Run("tap LeagueTab; wait 1");
+      Profile().SetPlayerName("Marina", false);
+      Playtest::Wait(1);
+      std::vector<int> separators;
+      for (const auto& area : Scenes::FindAll<PromotionArea>())
+        separators.push_back(area->Owner().SiblingIndex());
+      EXPECT_EQ(separators, expected);
+      EXPECT_TRUE(UiInspector::ShowsText("Marina"));
+    });
+  }
+}
+
+TEST(League, TheCompactTableAlwaysHoldsThePlayer) {
+  for (const auto& [score, lastPlace] : {std::pair(95, 4), {75, 4}, {45, 7}}) {
+    Playtest::Options options = WithSeason(0, score);
+    options.scene = "FishingWorld";
+    InOwnProcess([&] {
+      Playtest::Launch(options);
+      Playtest::Run("wait 1; tap OpenMenu; wait 1");
+      std::vector<int> places;
+      for (const auto& row : Scenes::Find<LeagueSimpleView>()->Owner().GetAllInChildren<EntryWriter>())
+        places.push_back(row->GetEntry().placement);
+      EXPECT_THAT(places, ElementsAre(1, 2, 3, lastPlace));
+    });
+  }
+}
+
+TEST(League, ADamagedRecordGivesAPlayableLeague) {
+  for (const char* damage :
+       {R"(,"PlayerLeague":99)", R"(,"PlayersInLeague":2000000000)", R"(,"LeagueNames":[])",
+        R"(,"LeagueLastCheckTime":"soon")", R"(,"LeagueDurationInMinutes":-5)",
+        R"(,"PromotionArea":-7,"DemotionArea":2147483647)"}) {
+    SCOPED_TRACE(damage);
+    Sitting(WithSeason(1, INT32_MAX, damage), "2030-05-01T09:00:00Z", [] {
+      Playtest::Run("tap LeagueTab; wait 3");
+      Season().UpdatePlayerScore(10, "Duel", "DuelEnd");
+      EXPECT_EQ(Count(Data().Participants), 10);
+      EXPECT_FALSE(HasPopup());
+    });
+  }
+}
+
+}  // namespace
+}  // namespace Pelorix

@@ -1,0 +1,195 @@
+#include <fmt/core.h>
+
+#include "engine/ui/ui_inspector.h"
+#include "framework/highlight/highlighter.h"
+#include "framework/tutorial/tutorial_manager.h"
+#include "gamedata/running_game.h"
+#include "menus/hub/menu_base.h"
+#include "menus/hub/menu_handler.h"
+#include "progression/trophyroad/trophy_road_item_data.h"
+#include "progression/trophyroad/trophy_road_manager.h"
+#include "progression/trophyroad/trophy_road_reward_popup_config.h"
+#include "support/world_fixture.h"
+
+namespace Pelorix {
+namespace {
+
+using testing::ElementsAre;
+
+TrophyRoadManager& Road() { return *TrophyRoadManager::Instance(); }
+const std::vector<TrophyRoadRewardInfo>& Steps() { return Config<TrophyRoadConfigScriptable>()->rewardInfos; }
+void ChangeTrophies(int change) { Profile().ChangeTrophyAmount(change, "test", "test"); }
+void RaiseTrophiesTo(const TrophyRoadRewardInfo& step) {
+  ChangeTrophies(step.requiredTrophies - Profile().GetTrophyCount());
+}
+
+void UntilPressable(const char* control) {
+  Playtest::Until(control, [=] { return Bot::Find(control).has_value(); });
+}
+
+void Press(const char* control) {
+  UntilPressable(control);
+  Playtest::Wait(0.5);
+  EXPECT_TRUE(Bot::Tap(control)) << control;
+}
+
+void OpenRoad() {
+  Press("TrophiesSlot/Trophies");
+  Playtest::Run("until screen Trophy Road");
+}
+
+TEST(TrophyRoadLayout, GivesEachStepAWindowWithItsRequirementInTheMiddle) {
+  const std::vector<TrophyRoadRewardInfo> steps{
+      {.requiredTrophies = 10}, {.requiredTrophies = 15}, {.requiredTrophies = 31}};
+  const auto describe = [&](int count, int best) {
+    std::string text;
+    for (const TrophyRoadItemData& item : LayOutTrophyRoad(steps, count, best)) {
+      text += fmt::format("[{} {} {:.2f}{}{}]", item.TrophyLimitLeftBorder, item.TrophyLimitRightBorder,
+                          item.ProgressFill, item.IsActiveCell ? " active" : "", item.IsNext ? " next" : "");
+    }
+    return text;
+  };
+  EXPECT_EQ(describe(8, 8), "[0 12 0.40 active next][13 23 0.00][23 39 0.00]");
+  EXPECT_EQ(describe(11, 15), "[0 12 0.75 active][13 23 0.00][23 39 0.00 next]");
+  EXPECT_EQ(describe(13, 13), "[0 12 1.00][13 23 0.00 active next][23 39 0.00]");
+  EXPECT_EQ(describe(23, 31), "[0 12 1.00][13 23 1.00 active][23 39 0.00]");
+}
+
+TEST_F(RunningGame, ARoadStepIsAnnouncedOnceAndStaysReached) {
+  std::vector<int> announced;
+  TrophyRoadManager::OnTrophyRoadRewardAvailable.SubscribeForever([&](int id, auto&&...) {
+    EXPECT_FALSE(Road().CanClaimReward(id));
+    announced.push_back(id);
+  });
+  RaiseTrophiesTo(Steps().at(1));
+  ChangeTrophies(-Profile().GetTrophyCount());
+  EXPECT_TRUE(Road().CanClaimReward(Steps().at(1).id));
+  RaiseTrophiesTo(Steps().at(1));
+  EXPECT_THAT(announced, ElementsAre(Steps().at(0).id, Steps().at(1).id));
+  EXPECT_FALSE(Road().CanClaimReward(Steps().at(2).id));
+
+  const auto next = [] { return Road().GetNextUnclaimedReward(Road().GetMaxTrophiesReached()); };
+  EXPECT_EQ(next().highestClaimed, nullptr);
+  EXPECT_EQ(next().nextUnclaimed, &Steps().at(0));
+  Road().ClaimReward(Steps().at(1).id, "test", "test");
+  EXPECT_EQ(next().nextUnclaimed, &Steps().at(2));
+  RaiseTrophiesTo(Steps().back());
+  Road().GiveAllMissedTrophyRoadRewards();
+  EXPECT_EQ(next().nextUnclaimed, &Steps().back());
+
+  const int coins = *Wallet().GetCurrencyAmount(CurrencyIds::Coin);
+  Road().ClaimReward(Steps().at(0).id, "test", "test");
+  EXPECT_EQ(*Wallet().GetCurrencyAmount(CurrencyIds::Coin), coins);
+}
+
+TEST_F(RunningGame, EveryRoadStepThatOpensSomethingHasItsPopup) {
+  for (const TrophyRoadRewardInfo& step : Steps()) {
+    const bool opens =
+        step.rewardType != TrophyRoadRewardType::NormalReward || step.gameModeId != UnlockableGameModes::None;
+    EXPECT_EQ(Config<TrophyRoadRewardPopupConfig>()->TryGetRewardPopupInfo(step.id) != nullptr, opens)
+        << step.id;
+  }
+  EXPECT_EQ(Road().TryGetItemUnlockTrophyCount(ItemIds::Item2), Steps().at(1).requiredTrophies);
+  EXPECT_EQ(Road().TryGetItemUnlockTrophyCount(ItemIds::Item1), std::nullopt);
+}
+
+TEST_F(RunningGame, DuelsOpenWhenTheirRewardPopupHasClosed) {
+  int confirmed = 0;
+  TrophyRoadManager::OnTrophyRoadGameModeUnlocked.SubscribeForever([&](auto&&...) { ++confirmed; });
+  RaiseTrophiesTo(Steps().front());
+  OpenRoad();
+  Press("ClaimStep");
+  EXPECT_FALSE(Profile().IsGameModeUnlocked(UnlockableGameModes::Duels));
+  Press("Claim");
+  Playtest::Run("until text Unlocked!");
+  EXPECT_TRUE(Profile().IsGameModeUnlocked(UnlockableGameModes::Duels));
+  EXPECT_EQ(confirmed, 0);
+  Press("Great!");
+  EXPECT_EQ(confirmed, 1);
+  Press("CloseRoad");
+  EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+}
+
+TEST(TrophyRoad, AModeIsNotLostByQuittingOnItsRewardPopup) {
+  const Playtest::Options options = AfterTutorial();
+  InOwnProcess([&] {
+    StartGame(options);
+    RaiseTrophiesTo(Steps().front());
+    OpenRoad();
+    Press("ClaimStep");
+  });
+  InOwnProcess([&] {
+    StartGame(options);
+    EXPECT_TRUE(Profile().IsGameModeUnlocked(UnlockableGameModes::Duels));
+    EXPECT_FALSE(Road().CanClaimReward(Steps().front().id));
+  });
+}
+
+TEST_F(RunningGame, AStepCanBeClaimedAfterARiseAndAnEqualFall) {
+  RaiseTrophiesTo(Steps().front());
+  ChangeTrophies(-Profile().GetTrophyCount());
+  OpenRoad();
+  Press("ClaimStep");
+  EXPECT_TRUE(Road().IsTrophyRoadRewardClaimed(Steps().front().id));
+  EXPECT_EQ(Road().GetDisplayedMaxTrophiesReached(), Steps().front().requiredTrophies);
+}
+
+TEST_F(RunningGame, ClosingTheRoadInMidVoyageFreesTheScreenAndTheVoyageIsTakenUpAgain) {
+  RaiseTrophiesTo(Steps().at(2));
+  OpenRoad();
+  Playtest::Wait(2);
+  EXPECT_FALSE(Bot::Find("CloseRoad"));
+  MenuHandler::GoToMenu(MenuIds::Main);
+  Playtest::Wait(0.5);
+  EXPECT_FALSE(Road().IsTrophyRoadOpen());
+  EXPECT_LT(Road().GetDisplayedTrophyCount(), Profile().GetTrophyCount());
+  OpenRoad();
+  UntilPressable("CloseRoad");
+  EXPECT_EQ(Road().GetDisplayedTrophyCount(), Profile().GetTrophyCount());
+}
+
+TEST_F(RunningGame, ABubblePointsToTheBoatAndGoesBackToIt) {
+  OpenRoad();
+  Playtest::Wait(1);
+  EXPECT_FALSE(Bot::Find("BubbleLeft"));
+  Playtest::Run("drag 500 500 40 500; wait 3");
+  Press("BubbleLeft");
+  EXPECT_FALSE(Bot::Find("BubbleLeft"));
+  EXPECT_TRUE(Bot::Find("Boat"));
+}
+
+TEST(TrophyRoad, TheTutorialsStepStaysInReachHoweverFarTheBoatSails) {
+  World::Enter();
+  RaiseTrophiesTo(Steps().at(2));
+  ChangeTrophies(1);
+  TutorialManager::Instance()->SetTutorialStage(TutorialStepIds::Step18);
+  Road().OpenTrophyRoad();
+  Playtest::Wait(10);
+  EXPECT_TRUE(Highlighter::IsHighlighting());
+  Press("ClaimStep");
+  EXPECT_TRUE(Road().IsTrophyRoadRewardClaimed(Steps().front().id));
+  Press("Claim");
+  Press("Great!");
+  // Its cell goes into the pool and comes back.
+  Playtest::Run("drag 500 500 40 500; wait 2; drag 40 500 500 500; wait 2");
+  EXPECT_FALSE(Highlighter::IsHighlighting());
+  Press("CloseRoad");
+  EXPECT_EQ(Scenes::ActiveName(), "FishingWorld");
+}
+
+TEST_F(RunningGame, TheBotClaimsTheWholeRoadAndWithItTheStagesAndTheQuestsPage) {
+  EXPECT_FALSE(MenuBase::IsReachable(MenuIds::DailyQuests));
+  RaiseTrophiesTo(Steps().back());
+  const auto isClaimed = [](const auto& step) { return Road().IsTrophyRoadRewardClaimed(step.id); };
+  Bot bot;
+  for (int turn = 0; turn < 2000 && (!std::ranges::all_of(Steps(), isClaimed) || Road().IsTrophyRoadOpen());
+       ++turn)
+    bot.TakeTurn();
+  EXPECT_TRUE(std::ranges::all_of(Steps(), isClaimed));
+  EXPECT_EQ(Profile().GetStage(), World::kIslandCount - 1);
+  Playtest::Run("wait 1; tap QuestsTab; wait 2");
+  EXPECT_EQ(MenuHandler::ActiveMenu, MenuIds::DailyQuests);
+}
+
+}  // namespace
+}  // namespace Pelorix
