@@ -28,6 +28,7 @@
 #include "progression/chests/timed_chest_view.h"
 #include "progression/trophyroad/trophy_road_config_scriptable.h"
 #include "progression/trophyroad/trophy_road_manager.h"
+#include "progression/trophyroad/trophy_road_ui.h"
 
 namespace Pelorix {
 namespace {
@@ -97,6 +98,7 @@ bool MatchEndScreen::CanCheckQuests() { return std::exchange(_canCheckQuests, fa
 
 void MatchEndScreen::Enabling() {
   ListenWhileEnabled(MenuHandler::OnOpenMenu, &MatchEndScreen::OnMenuOpened);
+  ListenWhileEnabled(TrophyRoadUI::OnTrophyRoadOpened, &MatchEndScreen::OnTrophyRoadOpened);
   ListenWhileEnabled(TimedChestSlot::OnSlotClicked, &MatchEndScreen::OnChestSlotClicked);
   ListenWhileEnabled(TrophyRoadManager::OnTrophyRoadRewardAvailable,
                      &MatchEndScreen::TrophyRoadRewardCameAvailable);
