@@ -1,6 +1,7 @@
 #include "progression/trophyroad/trophy_road_manager.h"
 
 #include "duels/playsequence/integration_config_scriptable.h"
+#include "duels/playsequence/scene_names.h"
 #include "duels/screens/reward_popup.h"
 #include "engine/engine.h"
 #include "framework/popups/popup.h"
@@ -191,7 +192,9 @@ void TrophyRoadManager::OpenTrophyRoad() {
 Routine TrophyRoadManager::LoadTrophyRoad() {
   loadingTrophyRoad = true;
   co_await SceneLoader::LoadSceneAdditive(kSceneName);
-  Scenes::SetActive(kSceneName);
+  // The world runs on under the road. Its lures and fish join the active scene, and must not go with this
+  // one.
+  if (Scenes::ActiveName() == kMainMenuScene) Scenes::SetActive(kSceneName);
   loadingTrophyRoad = false;
 }
 

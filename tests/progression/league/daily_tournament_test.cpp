@@ -2,9 +2,9 @@
 #include "engine/core/format.h"
 #include "engine/ui/ui_inspector.h"
 #include "fishing/config/fish_config_scriptable.h"
-#include "framework/popups/popup_manager.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
 #include "gamedata/running_game.h"
+#include "progression/league/daily_league_end_popup.h"
 #include "progression/league/daily_league_manager.h"
 #include "progression/league/league_config_scriptable.h"
 #include "support/world_fixture.h"
@@ -17,7 +17,7 @@ constexpr int kDaySeconds = 24 * 3600;
 DailyLeagueManager& Tournament() { return *DailyLeagueManager::Instance(); }
 const DailyLeagueDataObject& Data() { return Tournament().LeagueDataObject(); }
 int Coins() { return *Wallet().GetCurrencyAmount(CurrencyIds::Coin); }
-bool HasPopup() { return PopupManager::Instance()->HasPopupsStackedOrQueued(); }
+bool ShowsResult() { return bool(Scenes::Find<DailyLeagueEndPopup>(true)); }
 
 void CatchTournamentFish(float weight) {
   World::State()->SetDailyTournamentFish(World::State()->GetDailyTournamentFish(0)->FishId, weight, 0);
@@ -65,7 +65,7 @@ TEST(DailyTournament, EndsPaysOnceAndStartsAgainWithNewFish) {
     const Vec2 claim = *UiInspector::Locate("Claim");
     Playtest::Tap(claim);
     Playtest::Tap(claim);
-    Playtest::Until("the popup's end", [] { return !HasPopup(); });
+    Playtest::Until("the popup's end", [] { return !ShowsResult(); });
     EXPECT_EQ(Coins(), firstPrize());
     EXPECT_TRUE(Data().Active);
     EXPECT_EQ(Tournament().GetPlayerScore(), 0);
@@ -73,8 +73,7 @@ TEST(DailyTournament, EndsPaysOnceAndStartsAgainWithNewFish) {
   });
   InOwnProcess([&] {
     World::Enter(options);
-    Playtest::Run("tap TournamentShortcut; until text Daily Tournament; wait 1; tap CloseMenu; wait 1");
-    EXPECT_FALSE(HasPopup());
+    EXPECT_FALSE(ShowsResult());
     EXPECT_EQ(Coins(), firstPrize());
   });
 }
@@ -82,7 +81,8 @@ TEST(DailyTournament, EndsPaysOnceAndStartsAgainWithNewFish) {
 TEST(DailyTournament, ALastPlaceWinsNothingAndStillStartsTheNextOne) {
   World::Enter();
   Playtest::Skip(kDaySeconds + 1);
-  Playtest::Run("wait 1; tap OpenMenu; until text Your place: 10; wait 1");
+  Playtest::Run("wait 1; tap TournamentShortcut; until text Time is up!; wait 1");
+  Playtest::Run("tap CloseMenu; until text Your place: 10; wait 1");
   EXPECT_FALSE(RewardPopup::ShowingRewards);
   Playtest::Run("tap OK; wait 1");
   EXPECT_TRUE(Data().Active);

@@ -177,6 +177,16 @@ TEST(TrophyRoad, TheTutorialsStepStaysInReachHoweverFarTheBoatSails) {
   EXPECT_EQ(Scenes::ActiveName(), "FishingWorld");
 }
 
+TEST(TrophyRoad, WhatTheWorldMakesUnderItOutlastsIt) {
+  World::Enter();
+  OpenRoad();
+  Playtest::Wait(1);
+  const Ref<SceneObject> lure = SceneObject::Create("Lure");
+  Press("CloseRoad");
+  EXPECT_FALSE(Road().IsTrophyRoadOpen());
+  EXPECT_TRUE(lure);
+}
+
 TEST_F(RunningGame, TheBotClaimsTheWholeRoadAndWithItTheStagesAndTheQuestsPage) {
   EXPECT_FALSE(MenuBase::IsReachable(MenuIds::DailyQuests));
   RaiseTrophiesTo(Steps().back());

@@ -24,6 +24,9 @@ constexpr double kGlanceSeconds = 0.5;
 // Slow enough that the strip does not fly on.
 constexpr double kSwipeSeconds = 0.6;
 
+// Under the results. Other habits open that menu too, and want it to stay open.
+bool leftWorldMenuOpen = false;
+
 Ref<Popup> ActivePopup() {
   return PopupManager::InstanceExists() ? PopupManager::Instance()->GetActivePopup() : nullptr;
 }
@@ -52,10 +55,16 @@ bool LookForLeagueResults(Bot&) {
     return false;
   const bool isWaiting = !LeagueManager::Instance()->GetLeagueData().UncheckedPromotions.empty() ||
                          !DailyLeagueManager::Instance()->LeagueDataObject().Active;
-  return isWaiting && Bot::Tap("OpenMenu");
+  if (!isWaiting || !Bot::Tap("OpenMenu")) return false;
+  leftWorldMenuOpen = true;
+  return true;
 }
 
-bool CloseWorldMenu(Bot&) { return !ActivePopup() && Bot::Tap("MenuPanel/Frame/Close"); }
+bool CloseWorldMenu(Bot&) {
+  if (!leftWorldMenuOpen || ActivePopup()) return false;
+  leftWorldMenuOpen = false;
+  return Bot::Tap("MenuPanel/Frame/Close");
+}
 
 std::optional<int> FirstClaimableStep() {
   if (!TrophyRoadManager::IsInitialized()) return std::nullopt;
