@@ -59,6 +59,7 @@ void IAPShopButton::Describe(Type<IAPShopButton>& type) {
       .Field("_currencyIcon", &IAPShopButton::_currencyIcon)
       .Field("_backgroundImage", &IAPShopButton::_backgroundImage)
       .Field("_buyButton", &IAPShopButton::_buyButton)
+      .Field("_freeLook", &IAPShopButton::_freeLook)
       .Field("_timerArea", &IAPShopButton::_timerArea)
       .Field("_timerText", &IAPShopButton::_timerText)
       .Field("_infoButton", &IAPShopButton::_infoButton)
@@ -94,6 +95,7 @@ void IAPShopButton::ShowPrice(const std::string& text, bool withIcon, bool usabl
   _price->SetText(text);
   _currencyIcon->Owner().SetActive(withIcon);
   _buyButton->SetInteractable(usable);
+  _freeLook->SetActive(_canBeCollectedForFree);
 }
 
 void IAPShopButton::CheckIfEnabled() {

@@ -73,6 +73,8 @@ class IAPShopButton : public Component {
   Ref<Image> _currencyIcon;
   Ref<Image> _backgroundImage;
   Ref<Button> _buyButton;
+  // Makes the buy button stand out while it costs nothing.
+  Ref<SceneObject> _freeLook;
   Ref<SceneObject> _timerArea;
   Ref<Text> _timerText;
   Ref<Button> _infoButton;

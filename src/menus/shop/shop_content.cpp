@@ -33,6 +33,12 @@ constexpr std::array kPortrait{&OneItems, &TwoItems, &ThreeItems, &FourItems, &F
 constexpr std::array kLandscape{&OneItemsLandscape, &TwoItemsLandscape, &ThreeItemsLandscape,
                                 &FourItemsLandscape, &FiveItemsLandscape};
 
+std::span<const ShopContent::ItemAnchors> CellsFor(int count, bool portrait) {
+  const auto& layouts = portrait ? kPortrait : kLandscape;
+  if (count < 1 || count > std::ssize(layouts)) return {};
+  return *layouts.at(count - 1);
+}
+
 void Place(UiRect& rect, const ShopContent::ItemAnchors& cell) {
   rect.Owner().SetActive(true);
   rect.Owner().SetLocalScale(Vec3(1));
@@ -52,13 +58,12 @@ void ShopContent::Describe(Type<ShopContent>& type) {
 }
 
 std::span<const ShopContent::ItemAnchors> ShopContent::GetItemLayout(int count) {
-  const auto& layouts = Screen::Orientation() == ScreenOrientation::Portrait ? kPortrait : kLandscape;
-  if (count < 1 || count > std::ssize(layouts)) return {};
-  return *layouts.at(count - 1);
+  return CellsFor(count, Screen::Orientation() == ScreenOrientation::Portrait);
 }
 
 void ShopContent::LayOut(const std::vector<Ref<UiRect>>& buttons) {
-  const std::span<const ItemAnchors> cells = GetItemLayout(static_cast<int>(buttons.size()));
+  const int count = static_cast<int>(buttons.size());
+  const auto cells = _rowHeight > 0 ? CellsFor(count, /*portrait=*/true) : GetItemLayout(count);
   for (size_t i = 0; i < cells.size(); ++i) Place(*buttons.at(i), cells[i]);
 
   if (_filler && !cells.empty() && cells.back().max.x < 1) {

@@ -33,7 +33,7 @@ class ShopContent : public Component {
   void FitRows(int rows);
 
   Ref<SceneObject> _content;
-  // Above 0, the section is as tall as its rows need.
+  // Above 0, the section is part of an upright page, also in a wide window, and as tall as its rows need.
   float _rowHeight = 0;
   // Stands in the grid's last cell when no button does.
   Ref<SceneObject> _filler;

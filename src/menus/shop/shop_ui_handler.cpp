@@ -16,6 +16,7 @@
 #include "menus/shop/shop_content.h"
 #include "menus/shop/shop_tab.h"
 #include "progression/shardpacks/shardpack_config_scriptable.h"
+#include "progression/trophyroad/trophy_road_ui.h"
 
 namespace Pelorix {
 namespace {
@@ -106,6 +107,7 @@ void ShopUIHandler::Init() {
   IapManager::OnInitializeCompleted.Unsubscribe(this, &ShopUIHandler::Init);
   InitializeIAPButtons();
   Listen(MenuHandler::OnMenuSoonToBeActive, &ShopUIHandler::MenuBecameActive);
+  Listen(TrophyRoadUI::OnTrophyRoadClosed, &ShopUIHandler::RefreshIAPButtons);
 }
 
 void ShopUIHandler::MenuBecameActive(MenuIds menu) {
