@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "framework/motion/scale_pulse.h"
 #include "framework/popups/popup.h"
+#include "framework/popups/popup_manager.h"
 #include "framework/popups/popup_opener.h"
 #include "framework/widgets/fill_bar.h"
 #include "framework/widgets/number_animator.h"
@@ -15,6 +16,7 @@
 #include "gamedata/registry/game_wrapper.h"
 #include "menus/hub/menu_base.h"
 #include "menus/hub/menu_handler.h"
+#include "menus/hub/popup_menu_base.h"
 #include "menus/shop/shop_ui_handler.h"
 #include "progression/trophyroad/trophy_road_config_scriptable.h"
 #include "progression/trophyroad/trophy_road_manager.h"
@@ -46,6 +48,16 @@ void GoToShop(ShopUIHandler::Tabs tab) {
   if (!MenuBase::IsReachable(MenuIds::Shop)) return;
   ShopUIHandler::targetTab = tab;
   MenuHandler::GoToMenu(MenuIds::Shop);
+}
+
+// The bar lies over the popups and the road under them. A menu's page makes way; any other popup wants its
+// answer first.
+void OpenTrophyRoad() {
+  if (const Ref<Popup> popup = PopupManager::Instance()->GetActivePopup()) {
+    if (!popup->Owner().Get<PopupMenuBase>()) return;
+    popup->Destroy();
+  }
+  TrophyRoadManager::Instance()->OpenTrophyRoad();
 }
 
 }  // namespace
@@ -217,7 +229,7 @@ void CurrencyContainer::OnCurrencyContainerClicked() {
       break;
     case Kind::Trophies:
     case Kind::Stars:
-      if (HasTrophyRoad()) TrophyRoadManager::Instance()->OpenTrophyRoad();
+      if (HasTrophyRoad()) OpenTrophyRoad();
       break;
     case Kind::None:
       break;

@@ -177,8 +177,9 @@ TEST(TrophyRoad, TheTutorialsStepStaysInReachHoweverFarTheBoatSails) {
   EXPECT_EQ(Scenes::ActiveName(), "FishingWorld");
 }
 
-TEST(TrophyRoad, WhatTheWorldMakesUnderItOutlastsIt) {
+TEST(TrophyRoad, OpensOverAPageOfTheWorldAndLeavesWhatTheWorldMakesMeanwhile) {
   World::Enter();
+  Press("LeagueShortcut");
   OpenRoad();
   Playtest::Wait(1);
   const Ref<SceneObject> lure = SceneObject::Create("Lure");
