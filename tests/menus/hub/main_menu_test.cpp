@@ -83,6 +83,26 @@ TEST_F(MainMenu, ASwipeSkipsAPageThatIsForcedShut) {
   EXPECT_EQ(MenuHandler::ActiveMenu, MenuIds::League);
 }
 
+TEST_F(MainMenu, AListScrollsUprightAndPassesSidewaysDragsOn) {
+  Playtest::Run("tap LuresTab; wait 1");
+  const auto list = Scenes::FindNamed("LuresPage")->GetInChildren<ScrollView>();
+  list->SetNormalizedPosition(UiAxis::Vertical, 1);
+  Swipe("270 800 260 700");
+  EXPECT_LT(list->NormalizedPosition(UiAxis::Vertical), 0.95f);
+  EXPECT_EQ(MenuHandler::ActiveMenu, MenuIds::Lures);
+
+  // From above the list too.
+  const float inside = list->NormalizedPosition(UiAxis::Vertical);
+  Swipe("20 200 30 400");
+  EXPECT_GT(list->NormalizedPosition(UiAxis::Vertical), inside);
+
+  const float scrolled = list->NormalizedPosition(UiAxis::Vertical);
+  Swipe("100 700 300 740");
+  EXPECT_EQ(MenuHandler::ActiveMenu, MenuIds::Inventory);
+  EXPECT_NEAR(list->NormalizedPosition(UiAxis::Vertical), scrolled, 0.05f);
+  EXPECT_TRUE(list->IsEnabled());
+}
+
 TEST_F(MainMenu, ShowsOneBubbleAtATimeAndATapOnItLeadsThere) {
   Playtest::Run("tap ShopTab; wait 1; tap HomeTab; wait 1");
   const auto badges = BadgeManager::Instance();
