@@ -24,7 +24,7 @@ Playtest::Options WithTwoChests() {
 }
 
 void PressChestButton(int slot) {
-  Playtest::Run(fmt::format("wait 0.5; tap Slot{}; wait 0.5; tap Body/Main", slot));
+  Playtest::Run(fmt::format("wait 0.5; tap ChestRow(Clone)/Slot{}; wait 0.5; tap Body/Main", slot));
 }
 
 TEST(Chests, UnlockByWaitingAndOpenCardByCard) {
@@ -162,7 +162,7 @@ TEST(Chests, TheWorldsRowCatchesUpAfterBeingHiddenAndTheBotTendsIt) {
   Playtest::Launch(options);
   PressChestButton(1);
   Playtest::Run("wait 1; tap Close; wait 0.3; tap Handle; wait 1");
-  EXPECT_FALSE(Bot::Find("Slot1"));
+  EXPECT_FALSE(Bot::Find("ChestRow(Clone)/Slot1"));
 
   const Ref<SceneObject> row = Scenes::Find<TimedChestSlot>()->Owner().Parent();
   row->SetActive(false);

@@ -105,7 +105,7 @@ TEST(DailyTournament, TheBotCollectsItsResultAndTheSeasons) {
   CatchTournamentFish(5000);
   Playtest::Skip(kDaySeconds + 1);
   Bot bot;
-  bot.Play(1);
+  bot.Play(2);
   EXPECT_EQ(bot.Tally("tournaments finished"), 1);
   EXPECT_EQ(bot.Tally("seasons finished"), 1);
   EXPECT_GT(bot.Tally("fish caught"), 0);

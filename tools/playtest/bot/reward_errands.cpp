@@ -44,7 +44,8 @@ bool TendChests(Bot& bot) {
   if (!TimedChestManager::IsInitialized()) return false;
   const Shared<TimedChest> chest = ChestToTend();
   if (!chest) return false;
-  if (!TapAndLook(fmt::format("Slot{}", chest->ChestSlotId))) return TapAndLook("Handle/Tucked");
+  if (!TapAndLook(fmt::format("ChestRow(Clone)/Slot{}", chest->ChestSlotId)))
+    return TapAndLook("Handle/Tucked");
   const bool isReady = chest->GetStatus() == TimedChestStatus::Claimable;
   if (TapAndLook("Body/Main")) bot.Achieved(isReady ? "chests claimed" : "chests started");
   if (!isReady) Bot::Tap("Close");
