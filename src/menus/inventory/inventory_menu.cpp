@@ -243,7 +243,9 @@ void InventoryMenu::EquipSelectedItem(ItemEquipSlot slot) {
   const Item item = SelectedItem();
   if (!item || EquippedItem(slot) == _selectedItem) return;
   if (IsEquipped(_selectedItem)) return SwapEquippedItemSlots();
-  if (InventoryManager::Instance()->EquipItem(_itemType, _selectedItem, slot)) {
+  const Ref<InventoryManager> inventory = InventoryManager::Instance();
+  // Looking at a locked item is no mistake, but the inventory would log it as one.
+  if (inventory->IsItemUnlocked(_selectedItem) && inventory->EquipItem(_itemType, _selectedItem, slot)) {
     UpdateEquippedItemVisualization();
     SetupSelectedItemView(item);
   }

@@ -43,7 +43,7 @@ void PowerupButtonViewLoader::Clear() {
 
 void PowerupButtonViewLoader::CreatePowerupButton(ItemIds itemId, ItemEquipSlot slot) {
   const Ref<SceneObject> object = Instantiate(_powerupButtonPrefab, _powerupButtonViewParent);
-  object->SetName(std::string(EnumName(slot)));
+  object->SetName(fmt::format("Power{}", static_cast<int>(slot)));
   _powerupButtons.push_back(object->Get<InventoryItemToggleButton>());
   _powerupButtons.back()->SetupItem(ItemTypes::SkillItem, itemId, slot);
 }
