@@ -35,7 +35,7 @@ void Press(const char* control) {
 
 void OpenRoad() {
   Press("TrophiesSlot/Trophies");
-  Playtest::Run("until screen Trophy Road");
+  Playtest::Run("until text Catch record fish");
 }
 
 TEST(TrophyRoadLayout, GivesEachStepAWindowWithItsRequirementInTheMiddle) {
