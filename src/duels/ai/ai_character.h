@@ -109,6 +109,7 @@ class AICharacter : public Component, public TriggerListener {
   void PartFromPlayer();
   void SetMatchmakingCanvasActive(bool value);
   void ReleasePlayer();
+  void TakeRefusal();
   void MoveOn();
   // The countdown begins with the next change of state.
   void SetCoolDownTimer();
@@ -135,6 +136,7 @@ class AICharacter : public Component, public TriggerListener {
   int _areaMask = 0;
   std::vector<Ref<Collider>> _nearByAIs;
 
+  bool _playerIsInRange = false;
   bool _matchmakingCanvasActive = false;
   bool _isDueling = false;
   bool _inDuelCoolDown = false;

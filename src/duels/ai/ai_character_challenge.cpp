@@ -34,6 +34,7 @@ void AICharacter::TriggerEntered(Collider& other) {
     _nearByAIs.emplace_back(&other);
   }
   if (!PlayerCharacter::IsPlayer(other)) return;
+  _playerIsInRange = true;
   const bool busy = _currentState == AIState::Fish || _inDuelCoolDown || _isDueling;
   if (busy || PlayerCharacter::isDueling || !DuelManager::Instance()->GetDuelsAllowed()) return;
   MeetPlayer(other.Owner().Get<PlayerCharacter>());
@@ -53,7 +54,9 @@ void AICharacter::MeetPlayer(const Ref<PlayerCharacter>& player) {
 void AICharacter::TriggerExited(Collider& other) {
   if (_isTutorialOpponent) return;
   if (IsFisher(other)) std::erase(_nearByAIs, Ref<Collider>(&other));
-  if (!PlayerCharacter::IsPlayer(other) || Player()->GetDuelPartner().Get() != this) return;
+  if (!PlayerCharacter::IsPlayer(other)) return;
+  _playerIsInRange = false;
+  if (Player()->GetDuelPartner().Get() != this) return;
   if (!_isDueling && _currentState != AIState::SearchForDuel) PartFromPlayer();
 }
 
@@ -94,6 +97,12 @@ Routine AICharacter::SearchForDuel() {
 void AICharacter::OnCastingLure() {
   if (!_matchmakingCanvasActive) return;
   SetMatchmakingCanvasActive(false);
+  TakeRefusal();
+}
+
+// The player stays claimed until the two part. A Dueler that was trailing behind has parted already.
+void AICharacter::TakeRefusal() {
+  if (!_playerIsInRange && !_isTutorialOpponent) ReleasePlayer();
   MoveOn();
 }
 
@@ -145,7 +154,7 @@ void AICharacter::WaitForDuelStart() {
 
 void AICharacter::CallOffDuel() {
   _isDueling = false;
-  MoveOn();
+  TakeRefusal();
 }
 
 void AICharacter::EndDuel() {

@@ -1,10 +1,12 @@
 #include "fishing/hud/ui_character_info.h"
 
+#include "duels/ai/ai_character.h"
 #include "duels/duel/duel_manager.h"
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "fishing/catching/fishing_manager.h"
+#include "fishing/hud/fishing_overlays.h"
 #include "fishing/rod/rod.h"
 #include "framework/widgets/ui_follower.h"
 #include "gamedata/profile/player_profile_manager.h"
@@ -33,9 +35,12 @@ void UICharacterInfo::ShowFlag(Nationalities nationality) {
   ShowIcon(_flag, GameWrapper::Instance()->GetFlagIconAsync(nationality));
 }
 
-// The tutorial's opponent is out of the world until its duel.
+// The tutorial's opponent is out of the world until its duel, and a challenger's name is in its bubble.
 void UICharacterInfo::Frame() {
-  if (_character) _nameLabel->Owner().Parent()->SetActive(_character->IsActiveSelf());
+  if (!_character) return;
+  const Ref<AICharacter> challenger = FishingOverlays::Instance()->ActiveMatchMakingAICharacter();
+  const bool isChallenger = challenger && &challenger->Owner() == _character.Get();
+  _nameLabel->Owner().Parent()->SetActive(_character->IsActiveSelf() && !isChallenger);
 }
 
 void UICharacterInfo::Enabling() {

@@ -25,6 +25,7 @@ void Popup::Describe(Type<Popup>& type) {
       .Optional("TitleLabel", &Popup::TitleLabel)
       .Field("_negativeButtonDestroys", &Popup::_negativeButtonDestroys)
       .Field("_positiveButtonDestroys", &Popup::_positiveButtonDestroys)
+      .Action("NegativeButtonClicked", &Popup::NegativeButtonClicked)
       .Action("Destroy", &Popup::Destroy)
       .Action("Hide", &Popup::Hide);
 }

@@ -104,6 +104,8 @@ TEST_F(Casting, GivingUpStopsTheWaitForABiteButNotDuringTheTutorial) {
 }
 
 TEST_F(Casting, ADuelsEndDropsAFlyingLureOrFishAndReportsNoSoloMatch) {
+  // The events alone, with no duel to show the result of.
+  Scenes::FindNamed("Duels")->SetActive(false);
   Cast(3);
   DuelManager::OnDuelLoadResults.Raise();
   Playtest::Wait(10);

@@ -139,6 +139,8 @@ TEST_F(Catching, ClosingThePanelMovesTheTutorialOn) {
 
 TEST_F(Catching, AFishStillInTheAirWhenADuelEndsIsNeverRevealed) {
   StandAtTheShore(5);
+  // The events alone, with no duel to show the result of.
+  Scenes::FindNamed("Duels")->SetActive(false);
   HookAFish();
   ReelIn(_bot);
   ASSERT_TRUE(FishingManager::Instance()->GetCurrentFishScript());

@@ -6,6 +6,7 @@
 #include "duels/duel/duel_manager.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/scenes.h"
 #include "fishing/player/nav_mesh_character_controller.h"
 #include "fishing/player/player_character.h"
@@ -27,6 +28,9 @@ constexpr int kFishPerDuel = 12;
 // A fisher who is nearer than this has had the chance to challenge.
 constexpr float kWithinEarshot = 3.5f;
 constexpr float kWorthTheWalk = 20;
+// While nobody will duel, it goes back to fishing between its searches.
+constexpr double kLookingSeconds = 20;
+constexpr double kLookingPeriodSeconds = 60;
 constexpr double kStrideSeconds = 1;
 constexpr double kReadingSeconds = 1.5;
 
@@ -50,7 +54,11 @@ bool SwitchLure(Bot&) {
   return Bot::Tap(wanted == 0 ? "LureOne" : "LureTwo");
 }
 
-bool LookForDuel(Bot& bot) { return FeelsLikeADuel(bot) && (AcceptChallenge(bot) || ApproachFisher(bot)); }
+bool LookForDuel(Bot& bot) {
+  if (!FeelsLikeADuel(bot)) return false;
+  const bool isLooking = std::fmod(GameTime::PreciseReal(), kLookingPeriodSeconds) < kLookingSeconds;
+  return AcceptChallenge(bot) || (isLooking && ApproachFisher(bot));
+}
 
 const Habit kPick("duel: pick a lure", Habit::Priority::Prompt, PickLure);
 const Habit kClaim("duel: claim the reward", Habit::Priority::Prompt, ClaimDuelReward);

@@ -1,14 +1,18 @@
 #include "playtest/bot/walking.h"
 
+#include "duels/duel/duel_area_trigger.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/ui_inspector.h"
+#include "fishing/markets/fish_market.h"
 #include "fishing/player/nav_mesh_character_controller.h"
 #include "fishing/player/player_character.h"
+#include "fishing/state/fishing_game_manager.h"
 #include "playtest/bot/angling.h"
 #include "playtest/bot/bot.h"
 #include "playtest/playtest.h"
@@ -31,6 +35,7 @@ constexpr float kShoreSearchStep = 0.5f;
 constexpr float kShoreSearchRange = 18;
 constexpr float kCastRange = 10;
 constexpr float kClearOfLand = 1.6f;
+constexpr float kClearOfDuelArea = 5;
 constexpr double kLongWalkSeconds = 120;
 
 Vec3 Level(const Vec3& vector) { return {vector.x, 0, vector.z}; }
@@ -99,19 +104,32 @@ bool HasOpenWater(const Vec3& stand, const Vec3& direction) {
   return !Physics::Raycast({stand + kUp * 0.2f, direction}, kCastRange, LayerMask::Of({"Obstacle"}));
 }
 
+// Casting from it is for duels, and stepping off it loses them.
+bool IsNearDuelArea(const Vec3& place) {
+  const Ref<DuelAreaTrigger> area = Scenes::Find<DuelAreaTrigger>();
+  return area && glm::distance(area->Owner().Position(), place) < kClearOfDuelArea;
+}
+
 // The first place along that line from which one can cast onwards.
 std::optional<Vec3> ShoreTowards(const Vec3& direction) {
   for (float distance = 0; distance < kShoreSearchRange; distance += kShoreSearchStep) {
     const auto stand =
         Navigation::Sample(PlayerPosition() + direction * distance, kShoreSearchStep, OpenAreas());
-    if (!stand || !HasOpenWater(*stand, direction)) continue;
+    if (!stand || !HasOpenWater(*stand, direction) || IsNearDuelArea(*stand)) continue;
     if (Navigation::FindPath(PlayerPosition(), *stand, OpenAreas()).partial) return std::nullopt;
     return Navigation::Sample(*stand + direction * kShoreSearchStep, kClearOfLand, OpenAreas());
   }
   return std::nullopt;
 }
 
-bool LookForShore(Bot& bot) { return CanWalk() && !CanCast() && WalkToShore(bot); }
+bool LookForShore(Bot& bot) {
+  if (!CanWalk() || CanCast()) return false;
+  if (WalkToShore(bot)) return true;
+  // None is in sight from some corners, such as a gate's.
+  WalkTowards(bot, FishMarket::OnIsland(FishingGameManager::Instance()->GetPlayerIslandId())->SalesPosition(),
+              1);
+  return true;
+}
 
 void WalkCommand(const CommandArguments& arguments) {
   Bot bot;

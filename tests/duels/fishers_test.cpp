@@ -1,0 +1,153 @@
+#include <map>
+#include <set>
+
+#include "duels/ai/ai_character_spawner.h"
+#include "duels/ai/ai_lure.h"
+#include "duels/ai/ai_rod.h"
+#include "duels/duel_fixture.h"
+#include "fishing/fish/fish.h"
+#include "fishing/hud/fishing_overlays.h"
+#include "gamedata/running_game.h"
+
+namespace Pelorix {
+namespace {
+
+using enum AICharacter::AIState;
+using Duels::Fishers;
+
+Ref<PlayerCharacter> Player() { return PlayerCharacter::GetPlayerTransform()->Get<PlayerCharacter>(); }
+
+// Sets a fisher down beside the player, on the pier where a new player stands.
+void BringOver(AICharacter& fisher) {
+  fisher.SetAIState(Null);
+  fisher.WarpAgent(World::PlayerPosition() - kForward * 2.0f);
+  Playtest::Wait(0.5);
+}
+
+// The others stand still, far away.
+void SendAllAway() {
+  for (const auto& fisher : Fishers()) {
+    fisher->SetAIState(Null);
+    fisher->WarpAgent(World::MarketPad(World::kIslandCount - 1));
+  }
+  Playtest::Step(2);
+}
+
+class FishersLife : public testing::TestWithParam<int> {};
+
+TEST_P(FishersLife, TheyWalkFishSellAndChangeIslandAndNoneGetsStuck) {
+  constexpr int kSeconds = 20 * 60;
+  constexpr int kLongestSecondsWithoutACatch = 360;
+  Playtest::Options options = AfterTutorial();
+  options.seed = GetParam();
+  World::Enter(options);
+  ASSERT_GE(Fishers().size(), 8u);
+  ASSERT_LE(Fishers().size(), 15u);
+
+  struct Diary {
+    std::set<AICharacter::AIState> states;
+    int lastCatch = 0;
+    int longestWait = 0;
+    Bounds range;
+  };
+  std::map<int, Diary> diaries;
+  const auto fishers = Fishers();
+  for (int second = 0; second < kSeconds; ++second) {
+    Playtest::Wait(1);
+    for (int i = 0; i < Count(fishers); ++i) {
+      const Vec3 place = fishers.at(i)->Owner().Position();
+      Diary& diary = diaries.try_emplace(i, Diary{.range = {place, place}}).first->second;
+      diary.states.insert(fishers.at(i)->GetCurrentState());
+      diary.range = {glm::min(diary.range.min, place), glm::max(diary.range.max, place)};
+      const Ref<AILure> lure = fishers.at(i)->Owner().GetInChildren<AIRod>()->GetCurrentLure();
+      if (lure && lure->HasFishOn()) diary.lastCatch = second;
+      diary.longestWait = std::max(diary.longestWait, second - diary.lastCatch);
+    }
+  }
+
+  float widestRange = 0;
+  for (const auto& [fisher, diary] : diaries) {
+    EXPECT_LT(diary.longestWait, kLongestSecondsWithoutACatch) << "fisher " << fisher;
+    for (const auto state : {ChangeIsland, Fish, SellFish}) {
+      EXPECT_TRUE(diary.states.contains(state))
+          << "fisher " << fisher << " never came to " << EnumName(state);
+    }
+    widestRange = std::max(widestRange, diary.range.Size().z);
+  }
+  EXPECT_GT(widestRange, 150);
+  EXPECT_LE(Scenes::FindAll<AILure>().size() + Scenes::FindAll<class Fish>().size(), fishers.size() + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, FishersLife, testing::Values(1, 2));
+
+TEST(Fishers, OnlyThePlayersPartnerShowsAndHidesTheChallenge) {
+  World::Enter();
+  SendAllAway();
+  const Ref<AICharacter> first = Fishers().back();
+  const Ref<AICharacter> second = Fishers().at(Fishers().size() - 2);
+  second->SetAIState(Stop);
+  Playtest::Wait(2.9);
+  BringOver(*first);
+  ASSERT_EQ(Player()->GetDuelPartner(), first);
+
+  // The other's own wait runs out meanwhile.
+  Playtest::Until("the other leaving", [&] { return second->GetCurrentState() != Stop; });
+  Playtest::Wait(0.2);
+  EXPECT_EQ(Player()->GetDuelPartner(), first);
+  EXPECT_TRUE(Duels::IsChallenged());
+  EXPECT_EQ(FishingOverlays::Instance()->ActiveMatchMakingAICharacter(), first);
+
+  // An offer that is ignored lapses, and is not made again at once.
+  Playtest::Until("the offer lapsing", [] { return !Duels::IsChallenged(); }, 6);
+  EXPECT_FALSE(Player()->GetDuelPartner());
+  SendAllAway();
+  BringOver(*first);
+  EXPECT_FALSE(Duels::IsChallenged());
+}
+
+TEST(Fishers, ADuelerRefusedFromAfarLeavesThePlayerFreeForOthers) {
+  World::Enter();
+  SendAllAway();
+  const Ref<AICharacter> dueler = Fishers().front();
+  BringOver(*dueler);
+  ASSERT_EQ(dueler->GetCurrentState(), SearchForDuel);
+  dueler->WarpAgent(World::MarketPad(0));
+  Playtest::Run("wait 0.2; tap CastButton; wait 0.5");
+  ASSERT_TRUE(PlayerCharacter::isFishing);
+  EXPECT_FALSE(Duels::IsChallenged());
+  EXPECT_FALSE(Player()->GetDuelPartner());
+}
+
+TEST(Fishers, OfferNoDuelToAPlayerWithOneLure) {
+  World::Enter();
+  // As if the game shipped with no others.
+  const_cast<std::vector<ItemIds>&>(Registry().GetValidItemIds(ItemTypes::LureItem)) = {ItemIds::LureItem1};
+  SendAllAway();
+  BringOver(*Fishers().back());
+  EXPECT_FALSE(Duels::IsChallenged());
+  EXPECT_FALSE(Player()->GetDuelPartner());
+}
+
+TEST(Fishers, OneIsKeptHiddenForTheTutorialsDuel) {
+  Playtest::Options options = AfterTutorial();
+  WriteSave(options, "TesselTutorialDataObject", R"({"TutorialStage":13})");
+  Ref<AICharacter> opponent;
+  AICharacterSpawner::OnCharacterCreated.SubscribeForever([&](Ref<AICharacter> fisher) {
+    if (!fisher->IsTutorialOpponent()) return;
+    EXPECT_FALSE(std::exchange(opponent, fisher));
+  });
+  World::Enter(options);
+  ASSERT_TRUE(opponent);
+  EXPECT_FALSE(opponent->Owner().IsActiveSelf());
+  SendAllAway();
+  BringOver(*Fishers().back());
+  EXPECT_FALSE(Duels::IsChallenged());
+
+  opponent->StartTutorialDuel();
+  Playtest::Wait(20);
+  EXPECT_TRUE(Duels::IsChallenged());
+  EXPECT_LT(glm::distance(opponent->Owner().Position(), World::PlayerPosition()), 3);
+}
+
+}  // namespace
+}  // namespace Pelorix
