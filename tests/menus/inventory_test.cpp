@@ -191,7 +191,7 @@ TEST(PowerupBar, FollowsTheSlotsSwitchesAndLeadsToTheShop) {
   EXPECT_FALSE(Shows("x20"));
 
   Inventory().TakeShards(ShardIds::SkillShard2, 1, "test", "test");
-  Playtest::Run("tap Power1; until screen Shop");
+  Playtest::Run("tap Power1; until screen ShopMenu");
 }
 
 // The tutorial's fingers stand at fixed places, given here in UI units on a screen that is 1080 wide.
