@@ -2,20 +2,13 @@
 
 #include "duels/duel/duel_manager.h"
 #include "engine/engine.h"
-#include "engine/platform/input.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "fishing/audio/fishing_game_audio_manager.h"
-#include "fishing/catching/fishing_manager.h"
 #include "fishing/config/fish_config_scriptable.h"
-#include "fishing/config/fish_wrapper_scriptable.h"
-#include "fishing/fish/fish.h"
-#include "fishing/hud/input_event_manager.h"
-#include "fishing/minigame/catch_panel.h"
 #include "fishing/minigame/catch_rules.h"
-#include "fishing/rod/rod.h"
 #include "fishing/state/fishing_game_manager.h"
 #include "framework/motion/scale_routines.h"
 #include "framework/tutorial/tutorial_manager.h"
@@ -49,13 +42,6 @@ void PlaySound(SFX sound) { FishingGameAudioManager::Instance()->PlaySFX(sound);
 
 void PlaceAt(UiRect& rect, float x) { rect.SetAnchoredPosition({x, rect.AnchoredPosition().y}); }
 
-float PlayerSpeed() {
-  const auto state = FishingGameManager::Instance();
-  StatStack stack = state->GetPlayerCurrentStat(StatIds::SpeedMultiplier);
-  if (const auto perk = state->GetActivePerkValue(IslandPerk::HPBooster)) stack.push_back(*perk);
-  return CalculateMultipliedValue(stack, 1);
-}
-
 void AdvanceTutorialPastCatch() {
   using enum TutorialStepIds;
   const auto tutorial = TutorialManager::Instance();
@@ -82,23 +68,12 @@ void AdvanceTutorialPastCatch() {
   }
 }
 
-// It is switched off first, as destruction waits for the end of the frame and its flight must not.
-void RemoveLandedFish() {
-  const Ref<Fish> fish = FishingManager::Instance()->GetCurrentFishScript();
-  if (!fish) return;
-  fish->Owner().SetActive(false);
-  fish->Owner().Destroy();
-}
-
 }  // namespace
 
 REGISTER_TYPE(CatchingUI);
 
 void CatchingUI::Describe(Type<CatchingUI>& type) {
-  type.Field("_catchingMinTime", &CatchingUI::_catchingMinTime)
-      .Field("_catchingMaxTime", &CatchingUI::_catchingMaxTime)
-      .Field("_catchMeter", &CatchingUI::_catchMeter)
-      .Field("_catchInfo", &CatchingUI::_catchInfo)
+  type.Base<CatchingView>()
       .Field("_catchBobber", &CatchingUI::_catchBobber)
       .Field("_catchBobberArrow", &CatchingUI::_catchBobberArrow)
       .Field("_catchTarget", &CatchingUI::_catchTarget)
@@ -109,9 +84,6 @@ void CatchingUI::Describe(Type<CatchingUI>& type) {
       .Field("_skillBonusText", &CatchingUI::_skillBonusText)
       .Field("_positiveColor", &CatchingUI::_positiveColor)
       .Field("_negativeColor", &CatchingUI::_negativeColor)
-      .Field("_catchText", &CatchingUI::_catchText)
-      .Field("_catchPanel", &CatchingUI::_catchPanel)
-      .Field("_messageText", &CatchingUI::_messageText)
       .Action("OnCatchInfoOkClicked", &CatchingUI::OnCatchInfoOkClicked);
 }
 
@@ -134,58 +106,20 @@ void CatchingUI::OnCatchInfoOkClicked() {
   OnCatchInfoClosed.Raise();
 }
 
-void CatchingUI::Enabling() {
-  ListenWhileEnabled(FishingManager::OnCatchingStart, &CatchingUI::OnCatchingStart);
-  ListenWhileEnabled(FishingManager::OnInstantCatch, &CatchingUI::OnInstantCatch);
-  ListenWhileEnabled(FishingManager::OnSkillBonusUpdated, &CatchingUI::OnSkillBonusUpdated);
-  ListenWhileEnabled(Rod::OnFishingEnded, &CatchingUI::OnFishingEnded);
-  ListenWhileEnabled(DuelManager::OnDuelLoadResults, &CatchingUI::OnDuelLoadResults);
-  ListenWhileEnabled(Fish::OnFishInfoRevealed, &CatchingUI::OnFishInfoRevealed);
-  ListenWhileEnabled(InputEventManager::buttonPressed, &CatchingUI::ButtonPressed);
-  ListenWhileEnabled(InputEventManager::buttonReleased, &CatchingUI::ButtonReleased);
-}
-
-void CatchingUI::FirstFrame() {
-  OnFishingEnded();
-  const auto catalogue = FishingGameManager::Instance()->GetFishWrapperScriptable();
-  _fishMinHP = catalogue->GetFishMinHP();
-  _fishMaxHP = catalogue->GetFishMaxHP();
-}
-
-void CatchingUI::ButtonPressed(const std::string& key) {
-  if (key == InputEventManager::kActionKey) _playerIsReeling = true;
-}
-
-void CatchingUI::ButtonReleased(const std::string& key) {
-  if (key == InputEventManager::kActionKey) _playerIsReeling = false;
-}
-
-void CatchingUI::OnCatchingStart() {
-  const Shared<FishConfigScriptable> species = FishingManager::Instance()->GetCurrentFish();
-  if (!species) return;
-  ResetMeter(species->TargetWidth);
+void CatchingUI::OnCatchingStart(const FishConfigScriptable& species) {
+  ResetMeter(species.TargetWidth);
 
   const float speed = PlayerSpeed();
-  const float strength = InverseLerp(_fishMinHP, _fishMaxHP, species->HP);
-  _currentFishingDuration = ShortenedBySpeed(Lerp(_catchingMinTime, _catchingMaxTime, strength), speed);
+  _currentFishingDuration = ShortenedBySpeed(BaseDuration(species), speed);
 
-  Start(Reel(species->PullForce));
+  Start(Reel(species.PullForce));
   Start(CountSkill());
-  Start(MoveTarget(species->MovementTimer));
+  Start(MoveTarget(species.MovementTimer));
   Start(FillTimeBar());
-  Start(DrainFish(ShortenedBySpeed(species->HP, speed)));
+  Start(DrainFish(ShortenedBySpeed(species.HP, speed)));
   Start(AnimateBobber());
   const bool beginner = FishingGameManager::Instance()->GetTotalFishCount() < kBeginnerFishCount;
-  Start(beginner ? WaitForBeginner() : CountDownToEscape(species->EscapeTime));
-}
-
-void CatchingUI::OnFishingEnded() {
-  _catchMeter->SetActive(false);
-  _catchInfo->SetActive(false);
-  _messageText->Owner().SetActive(false);
-  StopAllRoutines();
-  _playerIsReeling = false;
-  _paused = false;
+  Start(beginner ? WaitForBeginner() : CountDownToEscape(species.EscapeTime));
 }
 
 // A fish that is still in the air would be revealed over the duel's result, and bagged.
@@ -194,22 +128,9 @@ void CatchingUI::OnDuelLoadResults() {
   OnFishingEnded();
 }
 
-void CatchingUI::OnInstantCatch() { Start(ShowMessage("Instant catch!")); }
-
 void CatchingUI::OnFishInfoRevealed() {
-  const Ref<Fish> fish = FishingManager::Instance()->GetCurrentFishScript();
-  if (!fish) return;
-  _catchText->SetText(fish->GetName());
-  _catchPanel->SetData(fish);
-
-  const auto state = FishingGameManager::Instance();
-  const Shared<FishDataObject> entry = fish->GetFishDataObject();
-  entry->SkillBonus = _skillBonus;
-  entry->CoinMultiplier = state->GetActivePerkValue(IslandPerk::CoinBooster).value_or(0);
-  _catchPanel->SetFishAddedToBag(state->AddFishToBag(entry, DuelManager::IsDuelActive()));
-
+  if (!RevealCatch(DuelManager::IsDuelActive())) return;
   PlaySound(SFX::UIFishCaughtFanfare);
-  _catchInfo->SetActive(true);
   OnCatchInfoOpened.Raise();
 }
 
@@ -233,8 +154,7 @@ Routine CatchingUI::Reel(float pullForce) {
   for (float x = 0;;) {
     co_await NextFrame();
     const float step = pullForce * kSpeedPerPullForce * GameTime::Delta();
-    const bool reeling = _playerIsReeling || Input::IsKeyHeld(Key::Space);
-    x = Clamp(reeling ? x + step : x - step, 0.0f, kBobberLimit);
+    x = Clamp(IsReeling() ? x + step : x - step, 0.0f, kBobberLimit);
     PlaceAt(*_catchBobber, x);
   }
 }
@@ -282,16 +202,11 @@ Routine CatchingUI::DrainFish(float fishHP) {
       currentHP -= static_cast<float>(CreateFishDamage(++tick, currentHP, fishHP, _currentFishingDuration));
       OnFishHPChange.Raise(currentHP, fishHP);
     }
-    if (currentHP < 1) co_return LandFish();
+    if (currentHP < 1) break;
     co_await NextFrame();
   }
-}
-
-void CatchingUI::LandFish() {
   FishingGameAudioManager::Instance()->StopAllLoopingSFX();
-  FishingManager::Instance()->FishCatched(_skillBonus, false);
-  _catchMeter->SetActive(false);
-  StopAllRoutines();
+  LandFish();
 }
 
 Routine CatchingUI::CountSkill() {
@@ -381,15 +296,6 @@ Routine CatchingUI::AnimateBobber() {
     }
     co_await NextFrame();
   }
-}
-
-Routine CatchingUI::ShowMessage(std::string text) {
-  const Ref<SceneObject> label = _messageText->Owner();
-  _messageText->SetText(std::move(text));
-  label->SetLocalScale(Vec3(1));
-  label->SetActive(true);
-  co_await PulseOnce(label, 1.2f, 1, 0.5f);
-  label->SetActive(false);
 }
 
 Wait CatchingUI::UntilInside() const {

@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "engine/render/follow_camera.h"
 #include "engine/render/target_group.h"
-#include "modules/movement/character_controller.h"
+#include "modules/charactercontroller/character_controller.h"
 
 namespace Pelorix {
 namespace {
@@ -22,7 +22,8 @@ void TargetGroupCam::Wake() {
 }
 
 void TargetGroupCam::Enabling() {
-  ListenWhileEnabled(CharacterController::OnCharacterSpawned, &TargetGroupCam::OnCharacterSpawned);
+  ListenWhileEnabled(FishingGame::CharacterController::OnCharacterSpawned,
+                     &TargetGroupCam::OnCharacterSpawned);
   _ramp = {};
   SetDamping(kWalkingDampingSeconds);
 }
