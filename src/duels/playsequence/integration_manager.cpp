@@ -29,7 +29,11 @@ bool IsOnePlayer() { return PlayModeSwitch::selectedPlayModeIs1P; }
 void Report(SceneLoadingState state) { SceneLoader::Instance()->SetState(state); }
 Routine Load(std::string scene) { return SceneLoader::LoadSceneAdditive(std::move(scene)); }
 Routine Unload(std::string scene) { return SceneLoader::UnloadScene(std::move(scene)); }
-Routine UnloadGameScenes() { return SceneLoader::UnloadScenes(Settings()->GameSceneNames); }
+// A player who has just finished the tutorial is still in its scene, which holds what the world has spawned.
+Routine UnloadGameScenes() {
+  if (Scenes::IsLoaded(kTutorialScene)) co_await Unload(kTutorialScene);
+  co_await SceneLoader::UnloadScenes(Settings()->GameSceneNames);
+}
 
 Routine LoadAndActivateGameScenes() {
   const std::vector<std::string> scenes = Settings()->GameSceneNames;
@@ -270,6 +274,7 @@ Routine IntegrationManager::ArriveInGame() {
 }
 
 Routine IntegrationManager::ArriveInMenus() {
+  _inTutorial = false;
   co_await Uncover();
   AnnounceMenus();
 }

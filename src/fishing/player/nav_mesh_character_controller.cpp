@@ -54,6 +54,7 @@ void NavMeshCharacterController::FollowInput() {
   const Ref<InputManager> inputs = InputManager::Instance();
   const bool wasActive = std::exchange(_inputActive, inputs->IsInputActive(_inputID));
   if (_inputActive && !wasActive) OnInputActivated.Raise();
+  if (_inputIgnored) return Brake();
 
   Vec2 input(Input::Axis("Horizontal"), Input::Axis("Vertical"));
   if (!_inputActive && glm::dot(input, input) < kNoInputSquared) return Brake();

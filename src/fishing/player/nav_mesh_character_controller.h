@@ -24,6 +24,8 @@ class NavMeshCharacterController : public Component {
 
   virtual void SetMovementSpeed(float value);
   virtual void SetAngularSpeed(float value);
+  // Holds the character still, whatever the switches below say.
+  void SetInputIgnored(bool ignored) { _inputIgnored = ignored; }
   virtual void SetMovementEnabled(bool value) { _moveEnabled = value; }
   virtual void SetRotationEnabled(bool value) { _aimEnabled = value; }
   virtual void SetAgentIsStopped(bool value);
@@ -36,7 +38,7 @@ class NavMeshCharacterController : public Component {
   // Takes the number of an area, not a mask.
   void AddNavmeshAreaMask(int area);
 
-  bool IsMovementEnabled() const { return _moveEnabled; }
+  bool IsMovementEnabled() const { return _moveEnabled && !_inputIgnored; }
   bool IsInputActive() const { return _inputActive; }
   // Pushed, but getting nowhere.
   bool Standing() const { return _standing; }
@@ -71,6 +73,7 @@ class NavMeshCharacterController : public Component {
   Ref<NavAgent> _agent;
   Vec3 movement{0};
   Vec3 _moveRef{0};
+  bool _inputIgnored = false;
   bool _inputActive = false;
   bool _standing = false;
 };

@@ -71,6 +71,8 @@ void PlayerCharacter::Enabling() {
   ListenWhileEnabled(FishingGameManager::OnFishInventoryFull, &PlayerCharacter::OnFishInventoryFull);
   ListenWhileEnabled(IslandTrigger::OnIslandTriggerEnter, &PlayerCharacter::OnIslandTriggerEnter);
   ListenWhileEnabled(Bridge::OnBridgeOpened, &PlayerCharacter::OnBridgeOpened);
+  ListenWhileEnabled(FishingGameTutorialListener::OnTutorialMovementEnabled,
+                     [this](bool enabled, bool) { OnTutorialMovementEnabled(enabled); });
   ListenWhileEnabled(FishingGameTutorialListener::OnTutorialCompleted, &PlayerCharacter::OnTutorialCompleted);
 }
 
@@ -179,7 +181,13 @@ void PlayerCharacter::OnBridgeOpened(const Ref<Bridge>& bridge) {
   if (bridge && _characterController) _characterController->AddNavmeshAreaMask(bridge->NavmeshAreaMask());
 }
 
+// The tutorial hides the joystick, which does not stop the keys from walking out of a lesson.
+void PlayerCharacter::OnTutorialMovementEnabled(bool enabled) {
+  _characterController->SetInputIgnored(!enabled);
+}
+
 void PlayerCharacter::OnTutorialCompleted() {
+  OnTutorialMovementEnabled(true);
   if (IsBagFull()) Message()->ShowInventoryFullText();
 }
 

@@ -60,6 +60,7 @@ class PlayerCharacter : public Component {
   void OnFishInventoryFull(bool isFull);
   void OnIslandTriggerEnter(const Ref<IslandTrigger>& trigger);
   void OnBridgeOpened(const Ref<Bridge>& bridge);
+  void OnTutorialMovementEnabled(bool enabled);
   void OnTutorialCompleted();
 
   static inline Ref<NavMeshCharacterController> _characterController;

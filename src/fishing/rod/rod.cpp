@@ -73,10 +73,12 @@ void Rod::Frame() {
   // A cast that is under way is not called off by the player's last half step.
   if (!_playerIsFishing && !_currentLure) {
     if (!PlayerIsNearWater()) {
+      if (_shoreIsAssumed) OnPlayerEntersShore.Raise(false);
       StopAiming();
     } else if (_aimingEnabled) {
       BeginAiming();
     }
+    _shoreIsAssumed = false;
   }
   if (Input::WasKeyPressed(Key::Space)) CastLure();
   if (Input::WasKeyPressed(Key::Escape)) GiveUp();
@@ -232,7 +234,7 @@ void Rod::DropEverything() {
 }
 
 void Rod::OnTutorialCompleted() {
-  _aimingEnabled = true;
+  OnTutorialFishingEnabled(true);
   SetRodAimVisible(true, true);
 }
 

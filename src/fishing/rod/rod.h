@@ -55,7 +55,7 @@ class Rod : public RodBase {
   void OnLureGroundCollision();
   void OnDuelAccepted();
   void OnDuelLoadResults();
-  void OnTutorialFishingEnabled(bool enabled) { _aimingEnabled = enabled; }
+  void OnTutorialFishingEnabled(bool enabled) { _aimingEnabled = _shoreIsAssumed = enabled; }
   void OnTutorialCompleted();
 
   Routine AimTargetAnimation();
@@ -70,6 +70,8 @@ class Rod : public RodBase {
   bool _playerIsNearWater = false;
   bool _rodAimVisible = false;
   bool _aimingEnabled = false;
+  // The tutorial lights the cast button wherever the player stands.
+  bool _shoreIsAssumed = false;
   bool _fishIsFlying = false;
   RoutineHandle _sweep;
   RoutineHandle _zoom;

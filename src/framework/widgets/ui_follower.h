@@ -23,6 +23,7 @@ class UIFollower : public Component {
 
   void Setup(const Ref<Canvas>& canvas, const Ref<Camera>& worldCamera, const Ref<SceneObject>& target);
   void SetTarget(const Ref<SceneObject>& target);
+  const Ref<SceneObject>& Target() const { return _target; }
   void Init();
   void InitCanvas();
 

@@ -160,7 +160,8 @@ Routine TrophyRoadUI::AnimatedScrollToNewTrophyCount(int oldTrophies, int newTro
   RefreshTrophyRoad(oldData, oldTrophies, true);
 
   if (oldTrophies != newTrophies) {
-    GuardTouches(true);
+    // The tutorial's highlight guards the rest of the screen, and asks for a tap while the boat still sails.
+    GuardTouches(!HighlightedIndex());
     co_await RealSeconds(kPauseSeconds);
     const bool ascending = oldTrophies < newTrophies;
     Ref<TrophyRoadCell> marked = GetTrophyRoadItem(_currentlyActiveCellIndex);

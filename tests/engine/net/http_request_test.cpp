@@ -1,9 +1,10 @@
 #include "engine/net/http_request.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <thread>
+
+#include "support/loopback_server.h"
 
 namespace Pelorix {
 namespace {
@@ -26,20 +27,15 @@ class HttpRequestTest : public testing::Test {
       response.set_redirect(request.get_param_value("to"));
     });
     _server.Get("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(300ms); });
-    _address = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
-    _thread = std::jthread([this] { _server.listen_after_bind(); });
-    while (!_server.is_running()) std::this_thread::sleep_for(1ms);
+    _address = _server.Serve();
   }
-
-  void TearDown() override { _server.stop(); }
 
   std::string RedirectTo(const std::string& url) {
     return _address + "/redirect?to=" + HttpRequest::Escape(url);
   }
 
-  httplib::Server _server;
+  LoopbackServer _server;
   std::string _address;
-  std::jthread _thread;
 };
 
 TEST_F(HttpRequestTest, CarriesBinaryBodiesAndFollowsRedirects) {

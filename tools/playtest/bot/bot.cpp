@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_inspector.h"
 #include "framework/bootstrap/game_bootstrapper.h"
+#include "playtest/bot/learning.h"
 #include "playtest/playtest.h"
 
 namespace Pelorix {
@@ -46,6 +47,7 @@ std::string VisibleTexts() {
 void PlayCommand(const CommandArguments& arguments) {
   const bool keyboard = arguments.Count() > 1 && arguments.Word(1) == "keyboard";
   Bot bot(keyboard ? Bot::Hands::Keyboard : Bot::Hands::Touch);
+  PlayTutorial(bot);
   bot.Play(arguments.Number(0));
   fmt::print("bot played {} minutes: {}\n", arguments.Number(0), bot.Summary());
 }
@@ -65,12 +67,15 @@ void Bot::Play(double minutes) {
   const double end = GameTime::PreciseReal() + minutes * 60;
   while (GameTime::PreciseReal() < end) {
     TakeTurn();
-    if (GameTime::PreciseReal() - _lastProgressSeconds < kStuckSeconds) continue;
-    throw PlaytestFailure(fmt::format(
-        "the bot got nowhere for {} s, after {}. Its last habit was \"{}\"; the screen is \"{}\" and "
-        "shows: {}",
-        kStuckSeconds, Summary(), _lastHabit, GameBootstrapper::ScreenName(), VisibleTexts()));
+    if (GameTime::PreciseReal() - _lastProgressSeconds >= kStuckSeconds)
+      GiveUp(fmt::format("for {} s", kStuckSeconds));
   }
+}
+
+void Bot::GiveUp(const std::string& where) const {
+  throw PlaytestFailure(fmt::format(
+      "the bot got stuck {}, after {}. Its last habit was \"{}\"; the screen is \"{}\" and shows: {}", where,
+      Summary(), _lastHabit, GameBootstrapper::ScreenName(), VisibleTexts()));
 }
 
 void Bot::TakeTurn() {

@@ -22,6 +22,8 @@ class Bot {
   void Play(double minutes);
   // Follows the most pressing habit that has something to do, or waits a moment.
   void TakeTurn();
+  // Throws that failure. `where` goes on from "the bot got stuck".
+  [[noreturn]] void GiveUp(const std::string& where) const;
 
   // Whether walking, casting and reeling are done by key. Menus are always touched.
   bool UsesKeyboard() const { return _hands == Hands::Keyboard; }
@@ -51,6 +53,7 @@ class Bot {
 struct Habit {
   // The first comes first.
   enum class Priority {
+    Lesson,        // Does what the tutorial asks.
     Prompt,        // Answers a popup or screen that the habit knows.
     UnknownPopup,  // Closes any other.
     Busy,          // Goes on with what has begun: a fish on the line, a duel.

@@ -1,0 +1,59 @@
+#include "duels/tutorial/tutorial_bubble_dock.h"
+
+#include "engine/engine.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_rect.h"
+#include "framework/popups/popup.h"
+#include "framework/popups/popup_manager.h"
+#include "framework/tutorial/tutorial_manager.h"
+#include "menus/hub/popup_menu_base.h"
+
+namespace Pelorix {
+namespace {
+
+constexpr float kFadeSeconds = 0.15f;
+
+bool IsDialogOpen() {
+  const Ref<Popup> popup = PopupManager::Instance()->GetActivePopup();
+  return popup && !popup->Owner().Get<PopupMenuBase>();
+}
+
+}  // namespace
+
+REGISTER_TYPE(TutorialBubbleDock);
+
+void TutorialBubblePlace::Describe(Type<TutorialBubblePlace>& type) {
+  type.Field("steps", &TutorialBubblePlace::steps)
+      .Field("anchorY", &TutorialBubblePlace::anchorY)
+      .Field("y", &TutorialBubblePlace::y)
+      .Field("height", &TutorialBubblePlace::height)
+      .Field("withCatch", &TutorialBubblePlace::withCatch);
+}
+
+void TutorialBubbleDock::Describe(Type<TutorialBubbleDock>& type) {
+  type.Field("_rect", &TutorialBubbleDock::_rect)
+      .Field("_group", &TutorialBubbleDock::_group)
+      .Field("_catchPanel", &TutorialBubbleDock::_catchPanel)
+      .Field("_places", &TutorialBubbleDock::_places);
+}
+
+void TutorialBubbleDock::LateFrame() {
+  const TutorialBubblePlace& place = CurrentPlace();
+  const Vec2 anchor(0.5f, place.anchorY);
+  _rect->SetAnchors(anchor, anchor);
+  _rect->SetAnchoredPosition({0, place.y});
+  _rect->SetSize(1, place.height);
+
+  const bool inTheWay = IsDialogOpen() || (_catchPanel->IsActiveInHierarchy() && !place.withCatch);
+  const float change = GameTime::RealDelta() / kFadeSeconds;
+  _group->SetAlpha(Clamp01(_group->Alpha() + (inTheWay ? -change : change)));
+}
+
+const TutorialBubblePlace& TutorialBubbleDock::CurrentPlace() const {
+  for (const TutorialBubblePlace& place : _places) {
+    if (std::ranges::count(place.steps, CurrentTutorialStage()) > 0) return place;
+  }
+  return _places.at(0);
+}
+
+}  // namespace Pelorix

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "framework/tutorial/tutorial_step_ids.h"
+
+namespace Pelorix {
+
+class CanvasGroup;
+class UiRect;
+
+// Where the captain speaks during some stages.
+struct TutorialBubblePlace {
+  static void Describe(Type<TutorialBubblePlace>& type);
+
+  std::vector<TutorialStepIds> steps;
+  // From 0 at the bottom of the screen to 1 at its top.
+  float anchorY = 1;
+  // From there to the bubble's middle, in UI units.
+  float y = 0;
+  float height = 220;
+  // The message is about the catch panel, so it stays while that is open.
+  bool withCatch = false;
+};
+
+// Keeps the captain's bubble, which is drawn over everything, out of the way: it has a place for each stage,
+// and fades while a dialog or a catch is shown.
+class TutorialBubbleDock final : public Component {
+ public:
+  static void Describe(Type<TutorialBubbleDock>& type);
+
+ private:
+  void LateFrame() override;
+
+  const TutorialBubblePlace& CurrentPlace() const;
+
+  Ref<UiRect> _rect;
+  Ref<CanvasGroup> _group;
+  Ref<SceneObject> _catchPanel;
+  // The first also serves the stages that none of them names.
+  std::vector<TutorialBubblePlace> _places;
+};
+
+}  // namespace Pelorix

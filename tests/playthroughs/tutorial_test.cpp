@@ -1,0 +1,142 @@
+// The opening tutorial, played by following its pointers.
+
+#include <filesystem>
+
+#include "duels/duel/duel_area_trigger.h"
+#include "duels/duel/duel_manager.h"
+#include "fishing/rod/rod.h"
+#include "fishing/spots/active_spot.h"
+#include "framework/highlight/highlighter.h"
+#include "framework/tutorial/tutorial_manager.h"
+#include "playtest/bot/learning.h"
+#include "support/world_fixture.h"
+
+namespace Pelorix {
+namespace {
+
+using enum TutorialStepIds;
+
+void PlayTo(TutorialStepIds stage) {
+  Bot bot;
+  PlayTutorial(bot, stage);
+}
+
+void ExpectFreePlay() {
+  Playtest::Wait(1);
+  EXPECT_EQ(CurrentTutorialStage(), Step29);
+  EXPECT_FALSE(Highlighter::IsHighlighting());
+  EXPECT_FALSE(PointedAt());
+  EXPECT_TRUE(CanWalk());
+  for (const char* control :
+       {"OpenMenu", "ShopShortcut", "LeagueShortcut", "TournamentShortcut", "LureButton/Tile",
+        "RodButton/Tile", "Handle", "Level", "Trophies", "Coins", "Gems"}) {
+    EXPECT_TRUE(Bot::Find(control)) << control;
+  }
+}
+
+class WholeTutorial : public testing::TestWithParam<int> {};
+
+// Each seed is also another screen, on which every pointer must meet its control.
+TEST_P(WholeTutorial, LeadsFromTheTermsToFreePlayAndOnToTheMenu) {
+  constexpr std::array kSizes = {"540x960", "540x1260", "1280x800"};
+  Playtest::Launch({.seed = uint64_t(GetParam() + 1), .size = kSizes.at(GetParam())});
+  Playtest::Run("bot tutorial");
+  ExpectFreePlay();
+  Playtest::Run("tap OpenMenu; wait 1; tap Leave; wait 5");
+  EXPECT_TRUE(Scenes::IsLoaded("MainMenu"));
+  EXPECT_FALSE(Scenes::IsLoaded("FishingWorld"));
+  EXPECT_FALSE(Scenes::IsLoaded("Tutorial"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeTutorial, testing::Range(0, 3));
+
+// Takes up the save, expects to find itself at one stage, plays to another, runs `lastWords` and is closed.
+void Sitting(const Playtest::Options& options, int resumesAt, int closesAt,
+             const std::string& lastWords = "") {
+  InOwnProcess([&] {
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 0.2");
+    ASSERT_EQ(int(CurrentTutorialStage()), resumesAt) << "on the way to stage " << closesAt;
+    PlayTo(TutorialStepIds(closesAt));
+    Playtest::Run(lastWords);
+    EXPECT_EQ(int(CurrentTutorialStage()), closesAt);
+    if (closesAt == int(Step29)) ExpectFreePlay();
+  });
+}
+
+// Each sitting is closed one stage further on than the last, so that all of them together cost little more
+// than the lessons that they repeat.
+TEST(Tutorial, CanBeClosedAtEveryStage) {
+  constexpr std::array kResumesAt = {0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  11, 12, 13, 14,
+                                     14, 16, 17, 17, 19, 19, 19, 19, 19, 26, 26, 26, 27, 29};
+  const Playtest::Options options = NewInstall();
+  int resumesAt = 0;
+  for (int stage = 0; stage < Count(kResumesAt) && !HasFailure(); ++stage) {
+    if (stage == int(Step24)) {
+      // A restart here skips the next stage, so a copy of the save takes it, and is closed over the chest's
+      // reward as well.
+      const Playtest::Options copy = NewInstall();
+      std::filesystem::copy(options.dataDirectory, copy.dataDirectory);
+      Sitting(copy, 19, 24);
+      Sitting(copy, 26, 26, "wait 1; tap Slot1; wait 1; tap Body/Main; wait 7; tap Body/Main; wait 1");
+      Sitting(copy, 27, 29);
+      continue;
+    }
+    Sitting(options, std::exchange(resumesAt, kResumesAt.at(stage)), stage);
+  }
+  Sitting(options, resumesAt, 29);
+
+  InOwnProcess([&] {
+    Playtest::Launch(options);
+    Playtest::Run("start");
+    EXPECT_TRUE(Scenes::IsLoaded("MainMenu"));
+  });
+}
+
+class UnrulyPlayer : public testing::TestWithParam<int> {};
+
+TEST_P(UnrulyPlayer, FinishesAfterDoingAnythingAtEveryStage) {
+  Playtest::Launch({.seed = uint64_t(GetParam())});
+  for (int stage = 0; stage < int(Step29); ++stage) {
+    PlayTo(TutorialStepIds(stage));
+    if (int(CurrentTutorialStage()) == stage) Playtest::Run("monkey 20");
+  }
+  PlayTo(Step29);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, UnrulyPlayer, testing::Range(1, 3));
+
+TEST(Tutorial, IsFinishedDespiteKeysCastsOnToTheGroundAndALostDuel) {
+  Playtest::Launch({});
+  for (const TutorialStepIds cast : {Step1, Step6}) {
+    PlayTo(cast);
+    const Vec3 pier = World::PlayerPosition();
+    Playtest::Run("key W down; wait 1; key W up");
+    EXPECT_LT(glm::distance(World::PlayerPosition(), pier), 0.01f);
+
+    const auto sandbank = Spawn(
+        "[{name: Sandbank, tag: Ground, layer: Ground, position: [12.5, 0, 23], BoxCollider: {size: [8, 0.4, "
+        "15]}}]");
+    Playtest::Run("tap CastButton");
+    EXPECT_EQ(int(CurrentTutorialStage()), int(cast) + 1);
+    Playtest::Wait(3);
+    EXPECT_EQ(CurrentTutorialStage(), cast);
+    EXPECT_EQ(Count(Scenes::FindAll<ActiveSpot>()), cast == Step6 ? 2 : 0);
+    sandbank->Destroy();
+
+    Playtest::Run("wait 0.3; tap CastButton; wait 1.5; key Escape down; key Escape up; wait 0.1");
+    EXPECT_TRUE(Rod::GetCurrentLure());
+  }
+
+  PlayTo(Step23);
+  // A beginner's opponent holds back, so the sure way to lose is to forfeit.
+  DuelAreaTrigger::OnPlayerEntersDuelArea.Raise(false);
+  Playtest::Wait(6);
+  ASSERT_EQ(CurrentTutorialStage(), Step24);
+  ASSERT_FALSE(DuelManager::Instance()->IsPlayerWinner());
+  PlayTo(Step29);
+  ExpectFreePlay();
+}
+
+}  // namespace
+}  // namespace Pelorix
