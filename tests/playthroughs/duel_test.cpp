@@ -129,6 +129,19 @@ TEST(Duel, WarnsOnceOfFullChestSlots) {
   StartADuel(bot);
 }
 
+TEST(Duel, CanBeLeftForTheMenuAndLeavesNothingBehind) {
+  StartGame(AfterTutorial());
+  Bot bot;
+  PressPlay(bot);
+  StartADuel(bot);
+  Playtest::Run("wait 5; tap OpenMenu; wait 1; tap Leave");
+  Playtest::Until("the menu", [] { return Fishers().empty() && Bot::Find("Play"); });
+  PressPlay(bot);
+  EXPECT_FALSE(PlayerCharacter::isDueling);
+  StartADuel(bot);
+  FinishDuel(bot, [] {});
+}
+
 TEST(Duel, EndsEvenWithoutItsReward) {
   World::Enter();
   // As if their files were missing.
