@@ -1,4 +1,5 @@
 #include "duels/playsequence/integration_config_scriptable.h"
+#include "gamedata/presentation/menu_config_scriptable.h"
 #include "gamedata/profile/player_profile_scriptable.h"
 #include "gamedata/running_game.h"
 
@@ -55,6 +56,7 @@ TEST_F(PlayerProfile, ForcingAStageCountsOnlyTheDifference) {
 }
 
 TEST_F(PlayerProfile, UnlockingQuestsOpensTheirPageAndIsSaved) {
+  Config<MenuConfigScriptable>()->menuNamesInNavBar = {{.menu = MenuIds::DailyQuests}};
   EXPECT_THAT(Profile().GetPlayerName(), testing::MatchesRegex("Player[0-9]{5,6}"));
   EXPECT_TRUE(Profile().IsMenuLockedByProgress(MenuIds::None));
   EXPECT_TRUE(Profile().IsMenuLockedByProgress(MenuIds::DailyQuests));

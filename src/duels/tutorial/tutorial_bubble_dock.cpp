@@ -18,6 +18,10 @@ bool IsDialogOpen() {
   return popup && !popup->Owner().Get<PopupMenuBase>();
 }
 
+void Fade(CanvasGroup& group, bool out) {
+  group.SetAlpha(group.Alpha() + (out ? -1.0f : 1.0f) * GameTime::RealDelta() / kFadeSeconds);
+}
+
 }  // namespace
 
 REGISTER_TYPE(TutorialBubbleDock);
@@ -33,6 +37,7 @@ void TutorialBubblePlace::Describe(Type<TutorialBubblePlace>& type) {
 void TutorialBubbleDock::Describe(Type<TutorialBubbleDock>& type) {
   type.Field("_rect", &TutorialBubbleDock::_rect)
       .Field("_group", &TutorialBubbleDock::_group)
+      .Field("_fingerGroup", &TutorialBubbleDock::_fingerGroup)
       .Field("_catchPanel", &TutorialBubbleDock::_catchPanel)
       .Field("_places", &TutorialBubbleDock::_places);
 }
@@ -44,9 +49,8 @@ void TutorialBubbleDock::LateFrame() {
   _rect->SetAnchoredPosition({0, place.y});
   _rect->SetSize(1, place.height);
 
-  const bool inTheWay = IsDialogOpen() || (_catchPanel->IsActiveInHierarchy() && !place.withCatch);
-  const float change = GameTime::RealDelta() / kFadeSeconds;
-  _group->SetAlpha(Clamp01(_group->Alpha() + (inTheWay ? -change : change)));
+  Fade(*_group, IsDialogOpen() || (_catchPanel->IsActiveInHierarchy() && !place.withCatch));
+  Fade(*_fingerGroup, IsDialogOpen());
 }
 
 const TutorialBubblePlace& TutorialBubbleDock::CurrentPlace() const {

@@ -25,7 +25,7 @@ struct TutorialBubblePlace {
 };
 
 // Keeps the captain's bubble, which is drawn over everything, out of the way: it has a place for each stage,
-// and fades while a dialog or a catch is shown.
+// and fades while a dialog or a catch is shown. The driver's finger fades for a dialog too.
 class TutorialBubbleDock final : public Component {
  public:
   static void Describe(Type<TutorialBubbleDock>& type);
@@ -37,6 +37,7 @@ class TutorialBubbleDock final : public Component {
 
   Ref<UiRect> _rect;
   Ref<CanvasGroup> _group;
+  Ref<CanvasGroup> _fingerGroup;
   Ref<SceneObject> _catchPanel;
   // The first also serves the stages that none of them names.
   std::vector<TutorialBubblePlace> _places;
