@@ -5,6 +5,7 @@
 #include "services/analytics/analytics_back_ends.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/sessions/session_manager.h"
+#include "support/journals.h"
 #include "support/saves.h"
 #include "support/testing.h"
 
@@ -13,17 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::StartsWith;
-
-// "Name {values}" for each event with one of these names.
-std::vector<std::string> EventsNamed(const EventJournal& journal, const std::set<std::string>& names) {
-  std::vector<std::string> events;
-  for (const Value& record : journal.Read()) {
-    const Value* name = record.Find("event");
-    if (name && names.contains(name->AsText()))
-      events.push_back(name->AsText() + " " + record.At("values").ToJson());
-  }
-  return events;
-}
 
 Playtest::Options QuietInstall() {
   Playtest::Options options = NewInstall();

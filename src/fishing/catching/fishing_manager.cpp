@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "app/debug/debug_game.h"
 #include "duels/ai/ai_character.h"
 #include "duels/duel/duel_manager.h"
 #include "engine/engine.h"
@@ -86,7 +87,9 @@ Routine FishingManager::CatchingProcess() {
   _currentCatchScriptable = state->GetFishConfig(bite.species);
   if (!_currentCatchScriptable) co_return;
 
-  if (!bite.scripted && state->PlayerGotInstantCatch()) {
+  // The tutorial's steps wait for the fight.
+  const bool skipFight = DebugGame::InstantCatch() && TutorialManager::Instance()->IsTutorialCompleted();
+  if (skipFight || (!bite.scripted && state->PlayerGotInstantCatch())) {
     FishCatched(kInstantCatchSkill, true);
   } else {
     TargetGroupCam::SetDamping(kFightingDamping);

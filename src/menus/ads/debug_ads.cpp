@@ -13,7 +13,8 @@ void DebugAds::Describe(Type<DebugAds>& type) {
       .Action("ShowBonusSpinner", &DebugAds::ShowBonusSpinner)
       .Action("ShowMysteryGift", &DebugAds::ShowMysteryGift)
       .Action("ShowExtraChest", &DebugAds::ShowExtraChest)
-      .Action("ShowTrophyBoost", &DebugAds::ShowTrophyBoost);
+      .Action("ShowTrophyBoost", &DebugAds::ShowTrophyBoost)
+      .Action("ShowFreeRewards", &DebugAds::ShowFreeRewards);
 }
 
 void DebugAds::ShowBonusSpinner() { IntegrationManager::Instance()->ShowSpinTheWheel(); }
@@ -23,5 +24,6 @@ void DebugAds::ShowMysteryGift() { IntegrationManager::Instance()->ShowMysteryGi
 void DebugAds::ShowExtraChest() { IntegrationManager::Instance()->ShowExtraChest(); }
 
 void DebugAds::ShowTrophyBoost() { IntegrationManager::Instance()->ShowTrophyBoost(); }
+void DebugAds::ShowFreeRewards() { IntegrationManager::Instance()->ShowFreeRewards(); }
 
 }  // namespace Pelorix

@@ -17,6 +17,7 @@ class DebugAds : public Component {
   void ShowMysteryGift();
   void ShowExtraChest();
   void ShowTrophyBoost();
+  void ShowFreeRewards();
 };
 
 }  // namespace Pelorix

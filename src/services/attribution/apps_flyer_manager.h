@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/shared.h"
+#include "framework/bootstrap/generic_manager.h"
+
+namespace Pelorix {
+
+struct AppsFlyerDataObject {
+  static void Describe(Type<AppsFlyerDataObject>& type);
+
+  // In the order of sending.
+  std::vector<std::string> SentPostbackEvents;
+};
+
+// Starts the attribution service, and logs what it says about the install. The terms are looked at once: a
+// run in which they are not agreed by then goes without the service.
+class AppsFlyerManager : public GenericManager<AppsFlyerManager> {
+ public:
+  static constexpr const char* TESSEL_SAVE_FILE_NAME = "TesselAppsFlyerDataObject";
+
+  static void Describe(Type<AppsFlyerManager>& type);
+  static bool AppsFlyerStarted() { return _started; }
+
+ protected:
+  Routine InitializeManager() override;
+
+  Shared<AppsFlyerDataObject> _dataObject;
+
+ private:
+  void StartService() const;
+  void onConversionDataSuccess(const std::string& conversionData) const;
+  void onConversionDataFail(const std::string& error) const;
+  void onAppOpenAttribution(const std::string& attributionData) const;
+  void onAppOpenAttributionFailure(const std::string& error) const;
+
+  static inline bool _started = false;
+
+  // Carries the AppsFlyerConversionScript.
+  Ref<SceneObject> conversionObject;
+};
+
+}  // namespace Pelorix
