@@ -66,8 +66,7 @@ void AwaitNetwork(const std::string& what, const std::function<bool()>& done) {
   });
 }
 
-TEST(RecordedTutorial, IsUploadedAndItsReplayWalksThePlayersPath) {
-  const RecordingServer server;
+void LaunchRecordingTo(const RecordingServer& server) {
   HttpRequest::SetResponder(
       [](const HttpMessage&) { return HttpResponse{200, R"({"record_tutorial":true})"}; });
   Assets::Load<BootstrapConfigScriptable>("config/bootstrap")->RemoteServer = "http://localhost/config";
@@ -75,6 +74,24 @@ TEST(RecordedTutorial, IsUploadedAndItsReplayWalksThePlayersPath) {
   Playtest::Run("start");
   HttpRequest::SetResponder(nullptr);
   Scenes::Find<Pendrake::GameplayRecorder>()->recordingServer = server.Address();
+}
+
+TEST(RecordedTutorial, IsCutOffAndUploadedAfterTwoMinutes) {
+  const RecordingServer server;
+  LaunchRecordingTo(server);
+  const auto manager = Scenes::Find<RecordingManager>();
+  Bot bot;
+  PlayTutorial(bot, TutorialStepIds::Step2);
+  Playtest::Wait(110);
+  EXPECT_EQ(manager->State(), RecorderState::Recording);
+  Playtest::Wait(11);
+  EXPECT_EQ(manager->State(), RecorderState::IdleSaved);
+  AwaitNetwork("the upload", [&] { return !server.Stream().empty(); });
+}
+
+TEST(RecordedTutorial, IsUploadedAndItsReplayWalksThePlayersPath) {
+  const RecordingServer server;
+  LaunchRecordingTo(server);
   const auto manager = Scenes::Find<RecordingManager>();
   const auto watcher = manager->Owner().Add<PathWatcher>();
 

@@ -1,4 +1,5 @@
 #include "engine/net/http_request.h"
+#include "engine/ui/ui_rect.h"
 #include "recording/integration/recording_manager.h"
 #include "recording/library/deserializer.h"
 #include "recording/library/gameplay_record_player.h"
@@ -22,7 +23,9 @@ class Replays : public testing::Test {
   children:
     - name: Recorder
       GameplayRecorder: {recordingStep: Custom, recordTouches: true, recordablePrefabs: &people {recordablePrefabs: [characters/person]}}
-    - {name: Player, GameplayRecordPlayer: {recordablePrefabs: *people, replayRate: 0}})");
+    - name: Player
+      GameplayRecordPlayer: {recordablePrefabs: *people, replayRate: 0, replayTouches: true, touchCanvas: $Fingers, touchPrefab: recording/touch}
+    - {name: Fingers, Canvas: {}})");
     manager = root->Get<RecordingManager>();
     recorder = root->GetInChildren<GameplayRecorder>();
     player = root->GetInChildren<GameplayRecordPlayer>();
@@ -77,6 +80,62 @@ TEST_F(Replays, KeepOnlyTheCornersOfAPathAndFollowIt) {
   EXPECT_FALSE(copy || player->HasRecording());
   using enum RecordPlayerState;
   EXPECT_THAT(states, ElementsAre(IdleSaved, Playing, Paused, Playing, IdleSaved, Idle));
+}
+
+TEST_F(Replays, ShowAFingerWhereItWasAndLeaveNoMarkerBehind) {
+  recorder->StartRecording();
+  Instantiate(Template("characters/person"), recorder->Owner());
+  // A second apart, and then twice in one moment.
+  Playtest::Press({270, 480});
+  recorder->CustomStep(1);
+  Playtest::Move({370, 480});
+  recorder->CustomStep(1);
+  Playtest::Move({370, 580});
+  Playtest::Move({0, 0});
+  Playtest::Release();
+  recorder->CustomStep(5);
+  player->LoadFromBytes(recorder->SaveToBytes().value());
+
+  const auto fingers = player->touchCanvas;
+  const auto expectMarkerAt = [&](Vec2 pixel) {
+    Playtest::Step();
+    ASSERT_EQ(fingers->ChildCount(), 1);
+    EXPECT_LT(glm::distance(UiRect::Of(*fingers->Child(0)).ScreenRect().Center(), pixel), 0.1f);
+  };
+  player->StartReplay();
+  player->Step(0.5f);
+  expectMarkerAt({320, 480});
+  player->StopReplay();
+  player->StartReplay();
+  expectMarkerAt({270, 480});
+  player->Step(1.5f);
+  expectMarkerAt({370, 530});
+  player->Step(1);
+  Playtest::Step();
+  EXPECT_EQ(fingers->ChildCount(), 0);
+}
+
+TEST_F(Replays, KeepAJumpWithinOneMomentAndEndWhatWasDestroyed) {
+  recorder->StartRecording();
+  const auto walker = Instantiate(Template("characters/person"), recorder->Owner());
+  for (const float x : {0, 9, 2}) {
+    walker->SetPosition({x, 0, 0});
+    recorder->CustomStep(0);
+  }
+  walker->SetPosition({2, 0, 4});
+  recorder->CustomStep(1);
+  walker->DestroyNow();
+  recorder->CustomStep(1);
+  player->LoadFromBytes(recorder->SaveToBytes().value());
+
+  player->StartReplay();
+  const auto copy = player->Owner().Child(0);
+  EXPECT_EQ(copy->Position(), Vec3(9, 0, 0));
+  player->Step(0.5f);
+  EXPECT_EQ(copy->Position(), Vec3(2, 0, 2));
+  player->Step(0.6f);
+  Playtest::Step(3);
+  EXPECT_FALSE(copy || manager->IsReplaying());
 }
 
 TEST_F(Replays, TheServersIdCannotLeaveItsPlaceInTheUploadsPath) {

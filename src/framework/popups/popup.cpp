@@ -26,6 +26,7 @@ void Popup::Describe(Type<Popup>& type) {
       .Field("_negativeButtonDestroys", &Popup::_negativeButtonDestroys)
       .Field("_positiveButtonDestroys", &Popup::_positiveButtonDestroys)
       .Action("NegativeButtonClicked", &Popup::NegativeButtonClicked)
+      .Action("PositiveButtonClicked", &Popup::PositiveButtonClicked)
       .Action("Destroy", &Popup::Destroy)
       .Action("Hide", &Popup::Hide);
 }

@@ -2,13 +2,15 @@
 
 #include "engine/engine.h"
 #include "engine/render/particle_emitter.h"
+#include "gamedata/ids/currency_ids.h"
 
 namespace Pelorix {
 
 REGISTER_TYPE(ParticleShower);
 
 void ParticleShower::Describe(Type<ParticleShower>& type) {
-  type.Optional("_particleSystem", &ParticleShower::_particleSystem)
+  type.Field("_currencyId", &ParticleShower::_currencyId)
+      .Optional("_particleSystem", &ParticleShower::_particleSystem)
       .Field("_emitsPerSecond", &ParticleShower::_emitsPerSecond);
 }
 

@@ -7,6 +7,7 @@ namespace Pelorix {
 
 class ParticleEmitter;
 class Sprite;
+enum class CurrencyIds : int;
 
 // Pours out a reward's coins or gems in bursts, on real time. The emitter's target says where they fly.
 class ParticleShower : public Component {
@@ -20,6 +21,8 @@ class ParticleShower : public Component {
  private:
   Routine EmitBursts(Vec3 worldPosition, int bursts, int particlesPerBurst);
 
+  // A note for authors on what it pours out.
+  CurrencyIds _currencyId{};
   Ref<ParticleEmitter> _particleSystem;
   int _emitsPerSecond = 10;
 };

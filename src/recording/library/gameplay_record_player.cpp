@@ -56,8 +56,7 @@ void GameplayRecordPlayer::StartReplay() {
   if (!recordablePrefabExposer) {
     return Log::Error(
         "Cannot start replay, recordable prefabs not available. Add recordablePrefabs object reference or "
-        "set "
-        "recordablePrefabExposer in code");
+        "set recordablePrefabExposer in code");
   }
   Owner().DestroyChildren();
   DropPuppeteers();

@@ -55,8 +55,7 @@ void GameplayRecorder::StartRecording() {
   if (!recordablePrefabExposer) {
     return Log::Error(
         "Cannot start recording, recordable prefabs not available. Add recordablePrefabs object reference or "
-        "set "
-        "recordablePrefabExposer in code");
+        "set recordablePrefabExposer in code");
   }
   recording = MakeShared<Recording>();
   recording->thresholds = {allowedLerpDistance * allowedLerpDistance,

@@ -6,4 +6,9 @@ namespace Pelorix {
 
 REGISTER_TYPE(NotificationsManager);
 
+void NotificationsManager::Describe(Type<NotificationsManager>& type) {
+  type.Field("MaxNotificationsPerDay", &NotificationsManager::MaxNotificationsPerDay)
+      .Field("SetBadgeAutomatically", &NotificationsManager::SetBadgeAutomatically);
+}
+
 }  // namespace Pelorix

@@ -29,6 +29,8 @@ class NotificationsManager : public GenericManager<NotificationsManager> {
   static inline Event<Shared<INotification>> OnGameLaunchedFromLocalNotification;
   static inline bool NotificationsInitialized = false;
 
+  static void Describe(Type<NotificationsManager>& type);
+
   bool NotificationsEnabled() const { return _notificationsEnabled; }
   Shared<NotificationHandler> Handler() const { return _notificationHandler; }
   void SetHandler(Shared<NotificationHandler> handler) { _notificationHandler = std::move(handler); }

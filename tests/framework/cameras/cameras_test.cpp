@@ -1,6 +1,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_clip.h"
 #include "framework/cameras/camera_follow_script.h"
 #include "framework/cameras/camera_follow_script_perspective.h"
 #include "framework/cameras/canvas_world_camera_helper.h"
@@ -59,6 +60,37 @@ TEST(CameraFollow, CentresItsTargetsAndZoomsOutWithTheirSpread) {
   world->Find("B")->DestroyNow();
   Playtest::Wait(3);
   EXPECT_LT(glm::distance(world->Find("Flat")->Position(), Vec3(40, 10, 10)), 0.01f);
+}
+
+TEST(CameraFollow, LeadsTheLatestMovementOfEachSenderAndJumpsOutOnce) {
+  Playtest::Prepare({});
+  const auto world = Spawn(R"([{name: World, children: [{name: A}, {name: B},
+      {name: Rig, Camera: {}, CameraFollowScriptPerspective: {
+        _camera: ., TargetsToFollow: [../A], FollowSpeed: 100, PredictTowardsMovement: true, PredictAmount: 2}}]}])");
+  using Rig = CameraFollowScriptPerspective;
+  Playtest::Step();
+  Rig::SetPredictionVector(world->Find("A"), {0, 0, 9});
+  Rig::SetPredictionVector(world->Find("A"), {5, 0, 0});
+  Rig::SetPredictionVector(world->Find("B"), {1, 0, 0});
+  Rig::SetForcedZoomOut(4);
+  Playtest::Step();
+  EXPECT_LT(glm::distance(world->Find("Rig")->Position(), Vec3(2 * std::log(3), 4, 0)), 1e-4f);
+  Rig::ResetPredictions();
+  Playtest::Step();
+  EXPECT_LT(glm::length(world->Find("Rig")->Position()), 1e-4f);
+}
+
+TEST(CanvasTools, ShowTheObjectsOfTheScreensOrientationAndSwitchAClipOn) {
+  Playtest::Prepare({});
+  for (const bool portrait : {true, false}) {
+    Screen::Resize(portrait ? 540 : 1200, 960);
+    const auto screen = Spawn(R"([{name: Screen, UiRect: {}, RectClip: {enabled: false},
+        TurnMaskOnWithDevice: {_mask: .}, OrientationSetter: {_portrait: [./Tall], _landscape: [./Wide]},
+        children: [{name: Tall, active: false}, {name: Wide}]}])");
+    EXPECT_EQ(screen->Find("Tall")->IsActiveSelf(), portrait);
+    EXPECT_EQ(screen->Find("Wide")->IsActiveSelf(), !portrait);
+    EXPECT_TRUE(screen->Get<RectClip>()->IsEnabled());
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/widgets/fill_bar.h"
 #include "framework/widgets/floating_text.h"
 #include "framework/widgets/number_animator.h"
@@ -127,6 +128,35 @@ TEST(Widgets, AFollowerKeepsToTheBordersOfATallScreenAndPointsTheWay) {
     EXPECT_LT(AngleBetween(marker->Child(0)->LocalRotation(), AngleAxis(expected.arrowDegrees, kForward)),
               0.5f);
   }
+}
+
+TEST(Widgets, PlainFollowersKeepToATargetAndToACorner) {
+  Playtest::Prepare({});
+  const auto screen = Spawn(R"([{name: Screen, Canvas: {}, children: [
+      {name: Box, UiRect: {size: [200, 100]}, ScreenPointFollower: {target: ., thisFollows: ../Pin}},
+      {name: Pin, UiRect: {}}, {name: Tag, UiRect: {}, UIFollowTarget: {_target: ../Pin, _offset: [0, 7, 0]}}]}])");
+  Playtest::Step();
+  UiRect::Of(*screen->Find("Box")).SetAnchoredPosition({30, 0});
+  Playtest::Step();
+  EXPECT_LT(glm::distance(screen->Find("Pin")->LocalPosition(), Vec3(-70, -50, 0)), 0.01f);
+  EXPECT_LT(glm::distance(screen->Find("Tag")->Position(), screen->Find("Pin")->Position() + kUp * 7.0f),
+            0.01f);
+}
+
+TEST(Widgets, HidersTakeALayerWithEachKeyPressUntilTheFirstTouch) {
+  Playtest::Prepare({});
+  const auto hud = Spawn(R"([{name: Hud, children: [{name: Bar}, {name: Stick},
+      {name: First, UIHider: {_layer: 1, _objectsToHide: [../Bar]}},
+      {name: Second, UIHider: {_layer: 2, _objectsToHide: [../Stick]}}]}])");
+  const auto shownAfterPress = [&] {
+    Playtest::Run("wait 0.1; key U down; wait 0.1; key U up");
+    return std::pair(hud->Find("Bar")->IsActiveSelf(), hud->Find("Stick")->IsActiveSelf());
+  };
+  EXPECT_EQ(shownAfterPress(), std::pair(false, true));
+  EXPECT_EQ(shownAfterPress(), std::pair(false, false));
+  EXPECT_EQ(shownAfterPress(), std::pair(true, true));
+  Playtest::Tap({10, 10});
+  EXPECT_EQ(shownAfterPress(), std::pair(true, true));
 }
 
 }  // namespace
