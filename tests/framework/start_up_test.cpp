@@ -1,3 +1,5 @@
+#include <future>
+
 #include "engine/net/http_request.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
@@ -6,6 +8,7 @@
 #include "framework/remoteconfig/remote_manager.h"
 #include "framework/review/review_manager.h"
 #include "framework/scenes/scene_loader.h"
+#include "support/loopback_server.h"
 #include "support/saves.h"
 #include "support/testing.h"
 
@@ -84,6 +87,34 @@ TEST(RemoteConfiguration, TakesAGoodAnswerAndOtherwiseKeepsTheBundledValues) {
       EXPECT_TRUE(remote->GetBool("use_haptics", true));
     });
   }
+}
+
+TEST(RemoteConfiguration, ASlowServerHoldsTheStartForFiveSecondsAndItsLateAnswerStillCounts) {
+  std::promise<void> mayAnswer;
+  const std::future<void> permission = mayAnswer.get_future();
+  LoopbackServer server;
+  server.Get("/config", [&](const auto&, auto& response) {
+    permission.wait_for(std::chrono::seconds(60));
+    response.body = R"({"record_tutorial":true})";
+  });
+  Assets::Load<BootstrapConfigScriptable>("config/bootstrap")->RemoteServer = server.Serve() + "/config";
+  std::vector<double> appliedAt;
+  RemoteManager::remoteDataLoaded.SubscribeForever([&] { appliedAt.push_back(GameTime::PreciseReal()); });
+  Playtest::Launch({});
+  Playtest::Run("start");
+  EXPECT_THAT(appliedAt, testing::ElementsAre(testing::DoubleNear(5.5, 1)));
+  EXPECT_FALSE(RemoteManager::Instance()->GetBool("record_tutorial", true));
+
+  mayAnswer.set_value();
+  AwaitNetwork("the late answer", [&] { return appliedAt.size() == 2; });
+  EXPECT_TRUE(RemoteManager::Instance()->GetBool("record_tutorial", false));
+}
+
+TEST(RemoteConfiguration, ATypeNameInAnAnswerChoosesNothing) {
+  const auto read =
+      RemoteManager::ReadJsonToObject<RemoteObject>(R"({"$type":"BootstrapConfigScriptable","key":"a"})");
+  EXPECT_EQ(read.value().key, "a");
+  EXPECT_FALSE(RemoteManager::ReadJsonToObject<RemoteObject>("{"));
 }
 
 TEST(Review, IsAskedForTwiceAtMostAndADayApart) {

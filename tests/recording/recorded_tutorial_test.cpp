@@ -58,14 +58,6 @@ class PathWatcher final : public Component {
   }
 };
 
-// The network runs on the real clock.
-void AwaitNetwork(const std::string& what, const std::function<bool()>& done) {
-  Playtest::Until(what, [&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    return done();
-  });
-}
-
 void LaunchRecordingTo(const RecordingServer& server) {
   HttpRequest::SetResponder(
       [](const HttpMessage&) { return HttpResponse{200, R"({"record_tutorial":true})"}; });

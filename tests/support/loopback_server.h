@@ -5,6 +5,8 @@
 #include <string>
 #include <thread>
 
+#include "playtest/playtest.h"
+
 namespace Pelorix {
 
 // An HTTP server on a free port of this machine. Give it its routes, then call Serve.
@@ -23,5 +25,13 @@ class LoopbackServer : public httplib::Server {
  private:
   std::jthread _thread;
 };
+
+// The network runs on the real clock.
+inline void AwaitNetwork(const std::string& what, const std::function<bool()>& done) {
+  Playtest::Until(what, [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return done();
+  });
+}
 
 }  // namespace Pelorix
