@@ -4,6 +4,7 @@
 #include "duels/ai/ai_character_spawner.h"
 #include "duels/ai/ai_lure.h"
 #include "duels/ai/ai_rod.h"
+#include "duels/duel/duel_area_trigger.h"
 #include "duels/duel_fixture.h"
 #include "fishing/fish/fish.h"
 #include "fishing/hud/fishing_overlays.h"
@@ -126,6 +127,29 @@ TEST(Fishers, OfferNoDuelToAPlayerWithOneLure) {
   BringOver(*Fishers().back());
   EXPECT_FALSE(Duels::IsChallenged());
   EXPECT_FALSE(Player()->GetDuelPartner());
+}
+
+TEST(Fishers, AnOpponentGetsABiteEvenWhenOnlyTargetFishCanBeDrawn) {
+  World::Enter();
+  Bot bot;
+  Duels::StartADuel(bot);
+  const FishIds target = World::State()->GetLureFish(World::State()->GetEquippedLureId());
+  const auto catalogue = World::State()->GetFishWrapperScriptable();
+  catalogue->fishChances = {{FishRarity::Common, 1}};
+  for (const auto& [id, species] : catalogue->FishItemConfigs())
+    species->Rarity = id == target ? FishRarity::Common : FishRarity::Boss;
+  for (int cast = 0; cast < 100; ++cast)
+    ASSERT_NE(DuelManager::Instance()->GetDuelFishForAI(), FishIds::None);
+}
+
+TEST(Fishers, ADuelAreaTakesItsWaitingPlacesWithIt) {
+  World::Enter();
+  Scenes::Find<DuelAreaTrigger>()->Owner().DestroyNow();
+  Spawn(
+      "[{name: Area, position: [1, 2, 3], DuelAreaTrigger: {_waitingSpots: [./Spot]}, children: [{name: "
+      "Spot}]}]");
+  for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(DuelAreaTrigger::GetDuelWaitingPosition(), Vec3(1, 2, 3));
+  EXPECT_TRUE(DuelAreaTrigger::DuelIslandHasRoom());
 }
 
 TEST(Fishers, OneIsKeptHiddenForTheTutorialsDuel) {

@@ -10,6 +10,7 @@
 #include "framework/scenes/scene_loader.h"
 #include "framework/tutorial/tutorial_config_scriptable.h"
 #include "framework/tutorial/tutorial_manager.h"
+#include "gamedata/presentation/menu_config_scriptable.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
 #include "gamedata/running_game.h"
 #include "progression/chests/timed_chest_config_scriptable.h"
@@ -161,6 +162,77 @@ TEST_F(PlaySequence, AScoreGameShowsItsRecordAndReturnsToTheMenu) {
   Playtest::Run("until text 1234; until text New record!; wait 2; tap Buttons/Menu");
   UntilBackInMenu();
   EnterWorld();
+}
+
+TEST_F(PlaySequence, TheTenthWinEndsLikeAnyOtherAndItsQuestButtonClosesTheResult) {
+  Counters().UpdateProgression(ProgressionIds::CustomProgression2, 9, "test", "test");
+  EnterWorld();
+  WinMatch(1, 0);
+  Playtest::Run("until text Victory!; wait 4; tap ToQuests");
+  UntilBackInMenu();
+}
+
+TEST_F(PlaySequence, TwoPlayersPlayForNothingAndWinNothing) {
+  Config<MenuConfigScriptable>()->twoPlayerModeAvailable = true;
+  Manager().ReloadMenus();
+  UntilBackInMenu();
+  SetEnergy(0);
+  Playtest::Run(
+      "tap OnePlayer; wait 0.2; tap TwoPlayers; until text x0; tap TwoPlayers; wait 1; tap TwoModes");
+  UntilInWorld();
+
+  const int coins = Amount(CurrencyIds::Coin);
+  MatchData::ConstructMatchDataForP2();
+  WinMatch(3, 3);
+  Playtest::Run("until text Blue wins!; wait 2; tap Play again");
+  UntilInWorld();
+  EXPECT_EQ(Amount(CurrencyIds::Coin), coins);
+  EXPECT_EQ(Counters().GetCurrentProgression(ProgressionIds::PlayLocal2p), 1);
+  EXPECT_EQ(Counters().GetCurrentProgression(ProgressionIds::CustomProgression2), 0);
+}
+
+TEST_F(PlaySequence, EverySwitchEndsUncoveredWithItsOwnScenesAlone) {
+  const auto loadTutorial = [] { SceneLoader::Instance()->Start(Manager().LoadTutorial(false)); };
+  const auto toMenus = [] { Manager().ToMenus(); };
+  const char* world = "FishingWorld";
+  using Names = std::vector<std::string>;
+  const std::pair<std::function<void()>, Names> switches[] = {
+      {[] { Manager().ToGameFromMenus(); }, {world}},
+      {[] { Manager().ToMatchMakingFromGame(); }, {world, kMatchMakingScene}},
+      {toMenus, {kMainMenuScene}},
+      {loadTutorial, {world, kTutorialScene}},
+      {[] { Manager().ToGameFromTutorial(); }, {world}},
+      {toMenus, {kMainMenuScene}},
+      {loadTutorial, {world, kTutorialScene}},
+      {[] { Manager().ToMatchMakingFromTutorial(); }, {world, kMatchMakingScene}}};
+  for (const auto& [begin, scenes] : switches) {
+    begin();
+    Playtest::Until("the switch", [] { return !Manager().IsSwitching(); });
+    Names loaded = {world, kMainMenuScene, kMatchMakingScene, kTutorialScene};
+    std::erase_if(loaded, [](const std::string& scene) { return !Scenes::IsLoaded(scene); });
+    EXPECT_EQ(loaded, scenes);
+    EXPECT_EQ(Manager().InGame(), Scenes::IsLoaded(world));
+    EXPECT_EQ(Manager().InTutorial(), Scenes::IsLoaded(kTutorialScene));
+    EXPECT_EQ(SceneLoader::Instance()->CurrentSceneLoadingState(), SceneLoadingState::Done);
+    Playtest::Until("the curtains", [] { return !Scenes::IsLoaded(kMatchMakingScene); });
+  }
+}
+
+TEST_F(PlaySequence, TheRewardOfAMatchCanBeShownOnItsOwnButOnlyOnce) {
+  const int coins = Amount(CurrencyIds::Coin);
+  MatchData::playerRewardGained = kReward;
+  Manager().OpenRewardPopup();
+  Playtest::Run("wait 1; tap Claim; wait 3");
+  EXPECT_EQ(Amount(CurrencyIds::Coin), coins + kRewardCoins);
+  EXPECT_EQ(MatchData::playerRewardGained, RewardIds::None);
+}
+
+TEST_F(PlaySequence, AFreeRewardIsGivenOnceForADoubleTap) {
+  const int coins = Amount(CurrencyIds::Coin);
+  Manager().ShowFreeRewards();
+  Playtest::Run("wait 1; tap Coins/Take; tap Coins/Take; wait 1; tap Claim; wait 3");
+  EXPECT_EQ(Amount(CurrencyIds::Coin), coins + Registry().GetRewardConfig(RewardIds::FreeReward1)->coins);
+  EXPECT_FALSE(RewardPopup::ShowingRewards);
 }
 
 TEST(StartUp, GoesStraightIntoTheWorldWhileTheTutorialIsDue) {

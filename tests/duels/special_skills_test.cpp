@@ -3,6 +3,7 @@
 #include "duels/skills/special_skills_manager.h"
 #include "duels/skills/special_skills_ui.h"
 #include "engine/engine.h"
+#include "engine/ui/ui_inspector.h"
 #include "gamedata/inventory/item_config_scriptable.h"
 #include "gamedata/running_game.h"
 
@@ -72,6 +73,37 @@ TEST_F(Skills, ARearmedSkillRunsItsFullTimeUntilTheShardsRunOut) {
   TapSkill();
   Playtest::Wait(2 * kSeconds);
   EXPECT_EQ(_ends, 2);
+  EXPECT_EQ(Charges(), 0);
+}
+
+TEST_F(Skills, AFrozenButtonWaitsForItsThawAndAPulseUntilItIsStopped) {
+  const ItemIds skill = Inventory().GetEquippedItem(ItemTypes::SkillItem);
+  Manager().FreezeSkillButton(1, skill);
+  Manager().SetSkillsActive(true);
+  TapSkill();
+  EXPECT_EQ(Charges(), 2);
+  Manager().UnFreezeSkillButton(1, skill);
+
+  const Ref<SceneObject> face = _screen->FindDescendant("Player")->Child(0)->Child(0);
+  Manager().PulsateSkillButtons(1, 0);
+  SpecialSkillsUI::ShowNotification(1, "Try it", false);
+  Playtest::Until("the swell", [&] { return face->LocalScale().x > 1.09f; }, 1);
+  Playtest::Until("the ebb", [&] { return face->LocalScale().x < 0.91f; }, 2);
+  EXPECT_TRUE(UiInspector::ShowsText("Try it"));
+  Manager().StopPulsateSkillButtons(1, 0);
+  const Vec3 scale = face->LocalScale();
+  TapSkill();
+  Playtest::Wait(1);
+  EXPECT_EQ(face->LocalScale(), scale);
+  EXPECT_EQ(Charges(), 1);
+}
+
+TEST_F(Skills, TwoPlayersEachPayForTheSameSkill) {
+  Manager().LoadSpecialSkills(true);
+  Manager().UpdateSpecialSkills();
+  Playtest::Run("wait 0.1; tap Red/SkillButton(Clone); wait 0.6");
+  EXPECT_EQ(MatchData::p2Powerup1Used, MatchData::kPowerupUsed);
+  Playtest::Run("tap Blue/SkillButton(Clone)");
   EXPECT_EQ(Charges(), 0);
 }
 

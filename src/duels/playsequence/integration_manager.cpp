@@ -24,6 +24,10 @@ using enum SceneLoadingState;
 Shared<IntegrationConfigScriptable> Settings() { return Config<IntegrationConfigScriptable>(); }
 bool IsOnePlayer() { return PlayModeSwitch::selectedPlayModeIs1P; }
 
+void OpenIfSet(const Ref<PopupOpener>& opener) {
+  if (opener) opener->OpenPopup();
+}
+
 // The steps that the scene switches are made of.
 
 void Report(SceneLoadingState state) { SceneLoader::Instance()->SetState(state); }
@@ -79,11 +83,11 @@ void IntegrationManager::Describe(Type<IntegrationManager>& type) {
   type.Field("_rewardPopupOpener", &IntegrationManager::_rewardPopupOpener)
       .Field("_energyPopupOpener", &IntegrationManager::_energyPopupOpener)
       .Field("_chestSlotsUsedOpener", &IntegrationManager::_chestSlotsUsedOpener)
-      .Field("_spinTheWheelOpener", &IntegrationManager::_spinTheWheelOpener)
-      .Field("_mysteryGiftOpener", &IntegrationManager::_mysteryGiftOpener)
-      .Field("_extraChestOpener", &IntegrationManager::_extraChestOpener)
-      .Field("_trophyBoostOpener", &IntegrationManager::_trophyBoostOpener)
-      .Field("_freeRewardsOpener", &IntegrationManager::_freeRewardsOpener);
+      .Optional("_spinTheWheelOpener", &IntegrationManager::_spinTheWheelOpener)
+      .Optional("_mysteryGiftOpener", &IntegrationManager::_mysteryGiftOpener)
+      .Optional("_extraChestOpener", &IntegrationManager::_extraChestOpener)
+      .Optional("_trophyBoostOpener", &IntegrationManager::_trophyBoostOpener)
+      .Optional("_freeRewardsOpener", &IntegrationManager::_freeRewardsOpener);
 }
 
 Routine IntegrationManager::InitializeManager() {
@@ -299,10 +303,10 @@ Task<> IntegrationManager::OpenRewardPopup() {
   MatchData::playerRewardGained = RewardIds::None;
 }
 
-void IntegrationManager::ShowSpinTheWheel() const { _spinTheWheelOpener->OpenPopup(); }
-void IntegrationManager::ShowMysteryGift() const { _mysteryGiftOpener->OpenPopup(); }
-void IntegrationManager::ShowExtraChest() const { _extraChestOpener->OpenPopup(); }
-void IntegrationManager::ShowTrophyBoost() const { _trophyBoostOpener->OpenPopup(); }
-void IntegrationManager::ShowFreeRewards() const { _freeRewardsOpener->OpenPopup(); }
+void IntegrationManager::ShowSpinTheWheel() const { OpenIfSet(_spinTheWheelOpener); }
+void IntegrationManager::ShowMysteryGift() const { OpenIfSet(_mysteryGiftOpener); }
+void IntegrationManager::ShowExtraChest() const { OpenIfSet(_extraChestOpener); }
+void IntegrationManager::ShowTrophyBoost() const { OpenIfSet(_trophyBoostOpener); }
+void IntegrationManager::ShowFreeRewards() const { OpenIfSet(_freeRewardsOpener); }
 
 }  // namespace Pelorix

@@ -19,7 +19,7 @@ ItemPair DrawMainItems(bool onlyUnlocked) {
   std::vector<ItemIds> items =
       InventoryManager::Instance()->GetRandomItems(ItemTypes::MainItem, 2, onlyUnlocked);
   items.resize(2, ItemIds::None);
-  return {items[0], items[1]};
+  return {items.at(0), items.at(1)};
 }
 
 void SetOpponentItems(const ItemPair& items) {

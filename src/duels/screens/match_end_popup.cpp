@@ -9,6 +9,8 @@
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/registry/game_wrapper.h"
 #include "gamedata/registry/show_icon.h"
+#include "menus/ads/rewarded_ad_button.h"
+#include "menus/hub/menu_handler.h"
 
 namespace Pelorix {
 
@@ -23,7 +25,9 @@ void MatchEndPopup::Describe(Type<MatchEndPopup>& type) {
       .Field("_victory", &MatchEndPopup::_victory)
       .Field("_defeat", &MatchEndPopup::_defeat)
       .Field("_forfeit", &MatchEndPopup::_forfeit)
-      .Optional("_dailyQuestClaimButton", &MatchEndPopup::_dailyQuestClaimButton);
+      .Optional("_dailyQuestClaimButton", &MatchEndPopup::_dailyQuestClaimButton)
+      .Optional("_adButtonRewardsX2", &MatchEndPopup::_adButtonRewardsX2)
+      .Action("OnClickQuests", &MatchEndPopup::OnClickQuests);
 }
 
 void MatchEndPopup::Setup(const std::string& score, bool playerWon, bool forfeit) {
@@ -39,6 +43,7 @@ void MatchEndPopup::Setup(const std::string& score, bool playerWon, bool forfeit
     _victory->SetActive(MatchData::playerScore >= MatchData::opponentScore);
     _defeat->SetActive(MatchData::playerScore < MatchData::opponentScore);
   }
+  if (_adButtonRewardsX2) _adButtonRewardsX2->Owner().SetActive(false);
 }
 
 void MatchEndPopup::SetNationalities() const {
@@ -46,6 +51,8 @@ void MatchEndPopup::SetNationalities() const {
   ShowIcon(_flagPlayer, registry->GetFlagIconAsync(PlayerProfileManager::Instance()->GetPlayerNationality()));
   ShowIcon(_flagOpponent, registry->GetFlagIconAsync(MatchData::opponentNationality));
 }
+
+void MatchEndPopup::OnClickQuests() { MenuHandler::GoToMenu(MenuIds::DailyQuests); }
 
 void MatchEndPopup::AddButtonBehavior(std::function<void()> onClick) {
   if (!_dailyQuestClaimButton) return;

@@ -9,6 +9,7 @@ namespace Pelorix {
 
 class Button;
 class Image;
+class RewardedAdButton;
 class Text;
 
 // The result of a match: who played, the score, and how it went for the player.
@@ -22,6 +23,7 @@ class MatchEndPopup : public Component {
 
  private:
   void SetNationalities() const;
+  void OnClickQuests();
 
   Ref<Text> Score;
   Ref<Image> _flagPlayer;
@@ -32,6 +34,8 @@ class MatchEndPopup : public Component {
   Ref<SceneObject> _defeat;
   Ref<SceneObject> _forfeit;
   Ref<Button> _dailyQuestClaimButton;
+  // Kept hidden: no ad doubles a match's reward.
+  Ref<RewardedAdButton> _adButtonRewardsX2;
 };
 
 }  // namespace Pelorix

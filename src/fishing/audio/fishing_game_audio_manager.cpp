@@ -75,9 +75,9 @@ Routine FishingGameAudioManager::ChangeMusicWithFade(MusicTrack track) {
 }
 
 void FishingGameAudioManager::SwitchTo(MusicTrack track) {
-  StopMusic();
   const auto row = std::ranges::find(_musicTracks, track, &MusicTracks::music);
   if (row == _musicTracks.end()) return;
+  StopMusic();
   _currentTrack = *row;
   if (!GameSettingsManager::Instance()->IsMusicEnabled()) return;
   row->musicPlayer->volume = 1;

@@ -1,7 +1,5 @@
 #include "fishing/catching/fishing_manager.h"
 
-#include <fmt/ranges.h>
-
 #include "app/debug/debug_game.h"
 #include "duels/ai/ai_character.h"
 #include "duels/duel/duel_manager.h"
@@ -15,6 +13,7 @@
 #include "fishing/spots/active_spot.h"
 #include "fishing/spots/fishing_spot.h"
 #include "fishing/state/fishing_game_manager.h"
+#include "framework/bootstrap/game_bootstrapper.h"
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/inventory/item_config_scriptable.h"
 #include "gamedata/profile/player_profile_manager.h"
@@ -59,6 +58,7 @@ void FishingManager::Enabling() {
   ListenWhileEnabled(DuelManager::OnDuelLoadResults, &FishingManager::AbandonAttempt);
   ListenWhileEnabled(TutorialManager::OnTutorialChanged, &FishingManager::OnTutorialChanged);
   OnTutorialChanged();
+  GameBootstrapper::SetScreen("Main Menu");
 }
 
 void FishingManager::Disabling() {
@@ -183,7 +183,7 @@ void FishingManager::ReportSoloResult() const {
   }
   MatchResultObject::P1Items =
       GameWrapper::Instance()->GetItemName(FishingGameManager::Instance()->GetEquippedLureId());
-  MatchResultObject::P1PowersUsed = fmt::format("{}", fmt::join(P1PowersUsed, ","));
+  MatchResultObject::P1PowersUsed = Join(P1PowersUsed, ",");
   MatchResultObject::SendEvent("Game", "Solo");
 }
 

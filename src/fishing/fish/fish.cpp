@@ -1,5 +1,6 @@
 #include "fishing/fish/fish.h"
 
+#include "engine/animation/tween.h"
 #include "engine/engine.h"
 #include "fishing/audio/fishing_game_audio_manager.h"
 #include "fishing/player/player_character.h"
@@ -8,6 +9,15 @@
 #include "fishing/state/fishing_game_manager.h"
 
 namespace Pelorix {
+
+namespace {
+
+constexpr float kJerkHeight = 7;
+constexpr float kJerkDrop = 2;
+constexpr float kJerkSeconds = 0.25f;
+constexpr float kHaulSeconds = 0.5f;
+
+}  // namespace
 
 REGISTER_TYPE(Fish);
 
@@ -62,6 +72,21 @@ Routine Fish::CatchAnimation(Vec3 target) {
   FishingGameAudioManager::Instance()->PlaySFX(SFX::FishBeingPulled, Owner(), kInfinity);
   co_await FlyInArc(Owner(), target);
   OnFishInfoRevealed.Raise();
+}
+
+Routine Fish::CatchAnimation() {
+  if (!_fishConfigScriptable) co_return;
+  for (const float rise : {kJerkHeight, -kJerkDrop}) {
+    CatchTween(kJerkSeconds, Owner().Position() + kUp * rise, Ease::OutSine);
+    co_await Seconds(kJerkSeconds);
+  }
+  CatchTween(kHaulSeconds, PlayerCharacter::GetPlayerTransform()->Position(), Ease::OutSine);
+  co_await Seconds(kHaulSeconds);
+  OnFishInfoRevealed.Raise();
+}
+
+void Fish::CatchTween(float time, const Vec3& target, Curve tweenType) const {
+  Tween::Move(Owner(), target, time).SetEase(std::move(tweenType));
 }
 
 Shared<FishDataObject> Fish::GetFishDataObject() const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/curve.h"
 #include "engine/core/shared.h"
 #include "engine/scene/component.h"
 #include "fishing/config/fish_data_object.h"
@@ -22,7 +23,11 @@ class Fish : public Component {
   // `stars` is the band that the weight is drawn from; bonuses may lift it into a higher one.
   void CalculateStats(int stars, float skillBonus, float activeSpotBonus, bool aiFish);
   void CalculateWeightFromPoints(int points);
+
+  // Both flights end at the player, in OnFishInfoRevealed: one in an arc, the other in three jerks.
   void ShowCatchAnimation();
+  Routine CatchAnimation();
+  void CatchTween(float time, const Vec3& target, Curve tweenType) const;
 
   FishIds FishId() const { return _fishId; }
   std::string GetName() const;

@@ -93,8 +93,10 @@ Routine LureBase::FloatingAnimation() {
   _restingY = waterLevel.y;
   while (true) {
     co_await MoveToPos(waterLevel - kUp * kBobDepth, kBobSeconds);
+    co_await NextFrame();
     co_await MoveToPos(waterLevel, kBobSeconds);
     PlayEffect(_waveEffect);
+    co_await NextFrame();
   }
 }
 

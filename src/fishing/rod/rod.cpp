@@ -85,8 +85,8 @@ void Rod::Frame() {
 }
 
 void Rod::ButtonPressed(const std::string& key) {
-  if (key == "space") CastLure();
-  if (key == "esc") GiveUp();
+  if (key == InputEventManager::kActionKey) CastLure();
+  if (key == InputEventManager::kEndKey) GiveUp();
 }
 
 // Giving up would strand the tutorial, and would lose a fish that is landed but not yet in the bag.

@@ -3,7 +3,9 @@
 #include "duels/duel/duel_manager.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/island.h"
+#include "engine/ui/ui_inspector.h"
 #include "fishing/fish/fish.h"
+#include "fishing/minigame/catching_ui.h"
 #include "fishing/player/nav_mesh_character_controller.h"
 #include "fishing/player/player_character.h"
 #include "fishing/rod/lure.h"
@@ -12,7 +14,9 @@
 #include "fishing/state/fishing_game_manager.h"
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/inventory/inventory_manager.h"
+#include "gamedata/inventory/item_config_scriptable.h"
 #include "gamedata/profile/player_profile_manager.h"
+#include "gamedata/registry/game_wrapper.h"
 #include "services/analytics/match_result_object.h"
 #include "support/saves.h"
 #include "support/testing.h"
@@ -59,6 +63,33 @@ class Casting : public testing::Test {
     FishingManager::Instance()->FishCatched(1, false);
     return FishingManager::Instance()->GetCurrentFishScript();
   }
+
+  // From now on the item has this stat alone.
+  static void SetStat(ItemIds item, StatIds stat, float value) {
+    for (ItemLevelInfo& level : GameWrapper::Instance()->GetItemConfig(item)->levelInfos)
+      level.itemStatValues = {{MapToItemStat(stat), value}};
+  }
+
+  // Gives the perk's factor.
+  static float StandOnIslandWith(IslandPerk perk) {
+    int island = 0;
+    while (State().GetIslandBooster(island)->IslandPerk != perk) ++island;
+    State().SetPlayerIslandId(island);
+    return State().GetActiveIslandBooster()->Value / 100;
+  }
+
+  // The sea is left to this one spot, where Cast aims.
+  static Ref<SceneObject> PlaceSpot(ActiveSpot::ActiveSpotSize size) {
+    Ref<SceneObject> spot;
+    do {
+      for (const auto& other : Scenes::FindAll<ActiveSpot>()) other->Owner().DestroyNow();
+      spot = Instantiate(Template("fishing/active_spot"), {12.5f, 0, 20.3f}, kNoRotation);
+      Playtest::Step(2);
+    } while (spot->Get<ActiveSpot>()->Size() != size);
+    return spot;
+  }
+
+  static FishingGameManager& State() { return *FishingGameManager::Instance(); }
 
   Ref<Rod> rod;
   int splashes = 0;
@@ -152,30 +183,109 @@ TEST_F(Casting, ASpotMakesTheFishHeavierUnlessTheLureHitsGround) {
     Type("Escape");
     return weight / scripted;
   };
-  // The sea is left to one small spot.
-  const auto placeSpot = [] {
-    Ref<SceneObject> spot;
-    do {
-      if (spot) spot->DestroyNow();
-      spot = Instantiate(Template("fishing/active_spot"), {12.5f, 0, 20.3f}, kNoRotation);
-      Playtest::Step(2);
-    } while (spot->Get<ActiveSpot>()->Size() != ActiveSpot::ActiveSpotSize::Small);
-    return spot;
-  };
   Playtest::Wait(2);
-  for (const auto& spot : Scenes::FindAll<ActiveSpot>()) spot->Owner().DestroyNow();
 
-  Ref<SceneObject> spot = placeSpot();
+  Ref<SceneObject> spot = PlaceSpot(ActiveSpot::ActiveSpotSize::Small);
   EXPECT_FLOAT_EQ(weightFactor(), 1.3f);
   spot->DestroyNow();
 
-  spot = placeSpot();
+  spot = PlaceSpot(ActiveSpot::ActiveSpotSize::Small);
   const auto rock = Spawn("[{name: Rock, position: [12.5, 0, 20.3], BoxCollider: {size: [2, 0.1, 3]}}]");
   Cast();
   Playtest::Until("the ground hit", [&] { return groundHits == 1; });
   Playtest::Until("the spot to sink", [&] { return !spot; }, 40);
   rock->DestroyNow();
   EXPECT_FLOAT_EQ(weightFactor(), 1);
+}
+
+TEST_F(Casting, ABossSpotBringsTheBossOnlyWhenTheLureDoesNotDecide) {
+  State().GetFishWrapperScriptable()->tutorialFish.clear();
+  const ItemIds lure = State().GetEquippedLureId();
+  SetStat(State().GetEquippedRodId(), StatIds::SpeedMultiplier, 100);
+  Playtest::Wait(2);
+  for (const auto [luck, species] :
+       {std::pair(0.0f, kBossFish), std::pair(1e6f, State().GetLureFish(lure))}) {
+    SetStat(lure, StatIds::LuckMultiplier, luck);
+    PlaceSpot(ActiveSpot::ActiveSpotSize::Boss);
+    CastAndHook();
+    EXPECT_EQ(FishingManager::Instance()->GetCurrentFish()->FishId, species);
+    Type("Escape");
+  }
+}
+
+TEST_F(Casting, AnInstantCatchSkipsTheFightButNeverForAScriptedFish) {
+  SetStat(State().GetEquippedLureId(), StatIds::InstantCatchChance, 200);
+  SetStat(State().GetEquippedRodId(), StatIds::ComboPointsMultiplier, 150);
+  CastAndHook();
+  Type("Escape");
+
+  State().GetFishWrapperScriptable()->tutorialFish.clear();
+  Cast();
+  Playtest::Run("until text Instant catch!; wait 4");
+  EXPECT_EQ(bites, 1);
+  EXPECT_FALSE(UiInspector::ShowsText("Instant catch!"));
+  ASSERT_EQ(State().GetFishInBagCount(), 1);
+  EXPECT_EQ(State().GetFishInBag().front()->SkillBonus, 1.5f);
+  Playtest::Run("tap OK");
+  EXPECT_THAT(results, testing::ElementsAre(0, 1));
+}
+
+TEST_F(Casting, IslandPerksMakeTheFishHeavierDearerOrWeaker) {
+  SetStat(State().GetEquippedRodId(), StatIds::LuckMultiplier, 100);
+  SetStat(State().GetEquippedLureId(), StatIds::LuckMultiplier, 100);
+  SetStat(InventoryManager::Instance()->GetEquippedItem(ItemTypes::SkillItem), StatIds::LuckMultiplier, 100);
+  const auto species = [] { return FishingManager::Instance()->GetCurrentFish(); };
+  const auto bagTheFish = [] { Playtest::Run("wait 3; tap OK"); };
+
+  const float heavier = StandOnIslandWith(IslandPerk::WeightBooster);
+  CastAndHook();
+  EXPECT_FLOAT_EQ(Land()->GetWeight(), species()->GetMinWeight(State().GetTutorialFish()->stars) * heavier);
+  bagTheFish();
+  EXPECT_EQ(State().GetFishInBag().back()->CoinMultiplier, 0);
+
+  const float dearer = StandOnIslandWith(IslandPerk::CoinBooster);
+  CastAndHook();
+  const Ref<Fish> fish = Land();
+  EXPECT_NEAR(fish->GetCoinValue(), fish->GetPointsWithSkillBonus() * species()->CoinMultiplier * dearer, 1);
+  bagTheFish();
+  EXPECT_FLOAT_EQ(State().GetFishInBag().back()->CoinMultiplier, 100 * dearer);
+
+  const float faster = StandOnIslandWith(IslandPerk::HPBooster);
+  float startHP = 0;
+  CatchingUI::OnFishHPChange.SubscribeForever([&](float, float hp) { startHP = hp; });
+  CastAndHook();
+  Playtest::Run("key Space down; until text HP");
+  EXPECT_FLOAT_EQ(startHP, species()->HP * (2 - faster));
+}
+
+TEST_F(Casting, IslandPerksStrengthenOneKindOfGearEach) {
+  const auto inventory = InventoryManager::Instance();
+  inventory->EquipItem(ItemTypes::SkillItem, ItemIds::SkillItem1);
+  inventory->SetEquippedSkillItemEnabled(ItemTypes::SkillItem, ItemIds::SkillItem1, ItemEquipSlot::Slot1,
+                                         true);
+  const StatIds stat = StatIds::HeavierFishMultiplier;
+  SetStat(State().GetEquippedRodId(), stat, 110);
+  SetStat(State().GetEquippedLureId(), stat, 120);
+  SetStat(ItemIds::SkillItem1, stat, 130);
+  const auto stackIs = [&](const StatStack& expected) {
+    EXPECT_THAT(State().GetPlayerCurrentStat(stat), testing::Pointwise(testing::FloatEq(), expected));
+  };
+  stackIs({110 * StandOnIslandWith(IslandPerk::RodBooster), 120, 130});
+  stackIs({110, 120 * StandOnIslandWith(IslandPerk::LureBooster), 130});
+  stackIs({110, 120, 130, 100 * StandOnIslandWith(IslandPerk::PowerupBooster)});
+}
+
+TEST_F(Casting, AFishThatIsJerkedInArrivesAfterASecond) {
+  const Vec3 start(12.5f, 0, 22);
+  const Ref<Fish> fish = Instantiate(State().GetFishPrefab(FishIds::Fish1), start, kNoRotation)->Get<Fish>();
+  fish->Start(fish->CatchAnimation());
+  Playtest::Wait(0.5);
+  EXPECT_NEAR(fish->Owner().Position().y, 5, 0.5f);
+  EXPECT_EQ(reveals, 0);
+  Playtest::Wait(0.7);
+  EXPECT_EQ(reveals, 1);
+  EXPECT_LT(glm::distance(fish->Owner().Position(), PlayerCharacter::GetPlayerTransform()->Position()),
+            0.01f);
 }
 
 TEST_F(Casting, EveryCastRoundEveryIslandEndsInWaterOrOnGround) {

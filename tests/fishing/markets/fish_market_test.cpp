@@ -74,6 +74,14 @@ TEST(Markets, CatchUpOnThePeriodsThatPassedWhileTheGameWasClosed) {
   EXPECT_EQ(State()->GetFishMongerLastStockUpdate(), DateTime::Parse("2030-05-01T08:59:30Z"));
 }
 
+TEST(Markets, OneWithoutAnIntervalCountsAMinute) {
+  Enter();
+  Spawn("[{use: world/market, FishMarket: {_stockUpdateIntervalInSeconds: 0}}]");
+  State()->SetFishMongerFishCount(7);
+  Playtest::Wait(30);
+  EXPECT_EQ(State()->GetFishMongerFishCount(), 7);
+}
+
 TEST(Markets, EmptyingTheBagEndsTheSellingLesson) {
   Enter();
   PutInBag(2);

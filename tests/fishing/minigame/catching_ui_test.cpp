@@ -86,6 +86,31 @@ TEST_F(Catching, ABeginnersFishWaits) {
   Playtest::Until("the catch panel", [&] { return _game->IsShowingCatch(); }, 5);
 }
 
+TEST_F(Catching, AZoneWithoutAGlideTimeJumpsOnceAFrame) {
+  StandAtTheShore(4);
+  for (const auto& [id, species] :
+       FishingGameManager::Instance()->GetFishWrapperScriptable()->FishItemConfigs())
+    species->MovementTimer = 0;
+  HookAFish();
+  Playtest::Run("key Space down; until text HP; key Space up");
+  Playtest::Until("the catch panel", [&] { return !ReelIn(_bot) && _game->IsShowingCatch(); });
+}
+
+TEST_F(Catching, AmongSpeciesOfEqualStrengthAFightIsTheShortest) {
+  Playtest::Launch(AfterTutorial());
+  Playtest::Run("start");
+  const auto catalogue = FishingGameManager::Instance()->GetFishWrapperScriptable();
+  for (const auto& [id, species] : catalogue->FishItemConfigs())
+    species->HP = Assets::Load<FishConfigScriptable>(species->AssetPath())->HP = 100;
+  ASSERT_EQ(catalogue->GetFishMinHP(), catalogue->GetFishMaxHP());
+  Playtest::Run("tap Play; wait 12");
+  _game = Scenes::Find<CatchingUI>();
+  int ticks = -1;
+  CatchingUI::OnFishHPChange.SubscribeForever([&] { ++ticks; });
+  CatchAFish();
+  EXPECT_THAT(ticks, testing::AllOf(testing::Ge(8), testing::Le(10)));
+}
+
 TEST_F(Catching, GivingUpRestoresTheHudAndTheNextGameStartsClean) {
   StandAtTheShore(5);
   HookAFish();
