@@ -1,7 +1,13 @@
+#include <set>
+
+#include "engine/core/format.h"
 #include "engine/platform/input.h"
 #include "engine/platform/random.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui_inspector.h"
+#include "framework/bootstrap/game_bootstrapper.h"
+#include "framework/popups/popup.h"
+#include "framework/popups/popup_manager.h"
 #include "playtest/playtest.h"
 
 namespace Pelorix {
@@ -88,9 +94,21 @@ class Monkey {
   RandomSequence _random{uint64_t(Random::Range(1, std::numeric_limits<int>::max()))};
 };
 
+// The open popup, or else the screen.
+std::string Place() {
+  const Ref<Popup> popup =
+      PopupManager::InstanceExists() ? PopupManager::Instance()->GetActivePopup() : nullptr;
+  return popup ? ReplaceAll(popup->Owner().Name(), "(Clone)", "") : GameBootstrapper::ScreenName();
+}
+
 const PlaytestCommand kMonkey("monkey", [](const CommandArguments& arguments) {
   Monkey monkey;
-  for (int left = TruncateToInt(arguments.Number(0)); left > 0; --left) monkey.Act();
+  std::set<std::string> places;
+  for (int left = TruncateToInt(arguments.Number(0)); left > 0; --left) {
+    places.insert(Place());
+    monkey.Act();
+  }
+  fmt::print("monkey was at: {}\n", Join({places.begin(), places.end()}, ", "));
 });
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "framework/tutorial/tutorial_ui_object.h"
 #include "framework/tweens/tween_object.h"
 #include "framework/widgets/ui_follower.h"
+#include "gamedata/inventory/inventory_manager.h"
 #include "gamedata/registry/game_wrapper.h"
 #include "menus/hub/popup_menu_base.h"
 #include "menus/hub/slide_menu.h"
@@ -80,6 +81,12 @@ Freedom TutorialStepGating(TutorialStepIds step) {
   }
 }
 
+// Nothing can be earned during that lesson, so it is left out when a damaged save cannot pay for it.
+TutorialStepIds UpgradeLessonOrEnd() {
+  const auto lure = GameWrapper::Instance()->GetItemConfig(InventoryMenuLures::kTutorialLure);
+  return InventoryManager::Instance()->CanUpgradeItemNow(*lure) ? Step27 : Step29;
+}
+
 // Where a lesson that was interrupted is taken up. Nothing for a stage that can simply be shown again.
 std::optional<TutorialStepIds> TutorialRestartMap(TutorialStepIds stage) {
   if (stage >= Step1 && stage <= Step10) return Step0;
@@ -87,8 +94,9 @@ std::optional<TutorialStepIds> TutorialRestartMap(TutorialStepIds stage) {
   if (stage == Step18) return Step17;
   if (stage >= Step20 && stage <= Step23) return Step19;
   if (stage == Step24 || stage == Step25) return Step26;
-  if (stage == Step26 && !TimedChestManager::Instance()->GetChest(kTutorialChestSlot)) return Step27;
-  if (stage >= Step28) return Step29;
+  if (stage == Step26 && !TimedChestManager::Instance()->GetChest(kTutorialChestSlot))
+    return UpgradeLessonOrEnd();
+  if (stage >= Step28 || (stage == Step27 && UpgradeLessonOrEnd() == Step29)) return Step29;
   return std::nullopt;
 }
 
@@ -383,7 +391,7 @@ void FishingGameTutorialListener::OnTimedChestRemoved() {
 
 void FishingGameTutorialListener::OnRewardsClosed() {
   if (IsAt(Step18)) ShowTapFinger(_anchorBottomCenter, kRoadCloseOffset);
-  if (IsAt(Step26) && _timedChestClaimed) EndHighlightAndMoveTo(Step27);
+  if (IsAt(Step26) && _timedChestClaimed) EndHighlightAndMoveTo(UpgradeLessonOrEnd());
 }
 
 void FishingGameTutorialListener::OnTutorialHighlight() {

@@ -6,6 +6,7 @@
 #include "duels/tutorial/fishing_game_tutorial_listener.h"
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
@@ -43,6 +44,14 @@ void ReportScreen() {
   } else {
     GameBootstrapper::SetScreen(PlayerCharacter::isDueling ? "Duel" : "Main Menu");
   }
+}
+
+// A saved place that is nowhere near land gives way to a new player's.
+Vec3 OnLand(const Vec3& place) {
+  constexpr float kFarthestFromLand = 3;
+  if (Navigation::Sample(place, kFarthestFromLand)) return place;
+  const FishingGameDataObject start;
+  return {start.PlayerCoordinateX, start.PlayerCoordinateY, start.PlayerCoordinateZ};
 }
 
 }  // namespace
@@ -83,7 +92,7 @@ void PlayerCharacter::FirstFrame() {
   _characterTransform = &Owner();
   _animator = Owner().Get<Animator>();
   const Ref<FishingGameManager> game = FishingGameManager::Instance();
-  _characterController->SetAgentPosition(game->GetPlayerCoordinates());
+  _characterController->SetAgentPosition(OnLand(game->GetPlayerCoordinates()));
   if (IsBagFull()) ShowBagMessage(true);
   _currentIslandId = game->GetPlayerIslandId();
   FishingOverlays::Instance()->ActivateIslandBoost();

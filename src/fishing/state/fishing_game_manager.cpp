@@ -4,9 +4,11 @@
 #include "duels/duel/duel_manager.h"
 #include "duels/tutorial/fishing_game_tutorial_listener.h"
 #include "engine/engine.h"
+#include "fishing/config/fish_wrapper_scriptable.h"
 #include "fishing/player/player_character.h"
 #include "fishing/rod/rod.h"
 #include "framework/savegame/save_game_manager.h"
+#include "framework/savegame/saved_figures.h"
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/currencies/currency_manager.h"
 #include "gamedata/inventory/inventory_manager.h"
@@ -20,10 +22,30 @@ namespace Pelorix {
 namespace {
 
 constexpr int kTournamentFishCount = 4;
+constexpr int kLargestBag = 100;
+constexpr float kLargestFishFigure = 100'000;
 
 Shared<FishDataObject> FindSpecies(const FishList& list, FishIds fishId) {
   const auto found = std::ranges::find_if(list, [=](const auto& fish) { return fish->FishId == fishId; });
   return found == list.end() ? nullptr : *found;
+}
+
+// Such a fish could not be sold, or as a record never be beaten.
+bool IsImpossible(const Shared<FishDataObject>& fish) {
+  if (!fish || !Config<FishWrapperScriptable>()->GetFishConfig(fish->FishId)) return true;
+  const auto [least, most] = std::minmax({fish->Weight, fish->SkillBonus, fish->CoinMultiplier});
+  return least < 0 || most > kLargestFishFigure;
+}
+
+void Mend(FishingGameDataObject& data) {
+  for (FishList* list : {&data.FishInBag, &data.RecordFish, &data.DailyTournamentRecordFish})
+    std::erase_if(*list, IsImpossible);
+  for (int* count : {&data.SinglePlayerFishCount, &data.DuelFishCount, &data.FishMongerFishCount,
+                     &data.DuelCount, &data.PlayerIslandId})
+    MendCount(*count);
+  for (auto& [bridge, paid] : data.BridgePayments) MendCount(paid);
+  if (data.FishBagSize < 1 || data.FishBagSize > kLargestBag)
+    data.FishBagSize = FishingGameDataObject().FishBagSize;
 }
 
 }  // namespace
@@ -35,10 +57,11 @@ Routine FishingGameManager::InitializeManager() {
   co_await UntilInitialized<SaveGameManager, GameWrapper, InventoryManager, TutorialManager,
                             DailyLeagueManager>();
   _dataObject = SaveGameManager::Instance()->InitializeSaveFile<FishingGameDataObject>(TESSEL_SAVE_FILE_NAME);
-  for (FishList* list :
-       {&_dataObject->FishInBag, &_dataObject->RecordFish, &_dataObject->DailyTournamentRecordFish}) {
-    std::erase(*list, nullptr);
-  }
+  Mend(*_dataObject);
+  // The tutorial's own record has been lost. Its lessons only work on a new game, and would start by making
+  // one.
+  if (CurrentTutorialStage() == TutorialStepIds::Step0 && _dataObject->SinglePlayerFishCount > 0)
+    TutorialManager::Instance()->SetTutorialStage(TutorialStepIds::Step29);
   Initialized = true;
   OnInitializeCompleted.Raise();
   EndInitialization();

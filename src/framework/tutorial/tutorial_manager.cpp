@@ -29,7 +29,7 @@ Routine TutorialManager::InitializeManager() {
 
 // In memory only: the file keeps None until the first advance.
 void TutorialManager::SetDefaults() {
-  if (GetTutorialStage() == TutorialStepIds::None)
+  if (GetTutorialStage() < TutorialStepIds::Step0)
     _tutorialDataObject->TutorialStage = TutorialStepIds::Step0;
 }
 

@@ -51,6 +51,12 @@ ParticleShowerIds ShowerOf(CurrencyIds currency) {
 
 std::string StampOfNow() { return TimeManager::DateTimeToString(TimeManager::TimeNow()); }
 
+// Nothing could ever be added to such a balance.
+bool IsImpossible(const CurrencyEntry& entry) {
+  const auto& [amount, cap] = entry.second;
+  return amount < 0 || (cap && *cap <= 0);
+}
+
 }  // namespace
 
 REGISTER_TYPE(CurrencyManager);
@@ -67,11 +73,12 @@ Routine CurrencyManager::InitializeManager() {
   co_await UntilInitialized<SaveGameManager, GameWrapper, AnalyticsManagerMeta>();
   _currencyDataObject =
       SaveGameManager::Instance()->InitializeSaveFile<CurrencyDataObject>(TESSEL_SAVE_FILE_NAME);
-  if (_currencyDataObject->currencies.empty()) {
-    ResetCurrencies();
-    Save();
-    DequeueAllVisuals();
+  std::erase_if(_currencyDataObject->currencies, IsImpossible);
+  // All of them are missing for a new player.
+  for (const CurrencyIds currency : EnumValues<CurrencyIds>()) {
+    if (!GetCurrencyPair(currency)) ResetCurrency(currency);
   }
+  DequeueAllVisuals();
   Start(RegenerateEnergy());
   EndInitialization();
 }
@@ -147,13 +154,14 @@ void CurrencyManager::SetCurrencyAmount(CurrencyIds currency, int amount, std::o
 }
 
 void CurrencyManager::ResetCurrencies() {
-  const auto config = Config<CurrencyConfigScriptable>();
-  for (const CurrencyIds currency : EnumValues<CurrencyIds>()) {
-    const CurrencyConfigScriptable::CurrencyData* row = config->GetCurrencyData(currency);
-    if (!row) continue;
-    SetCurrency(currency, row->initialValue, row->hasCap ? std::optional(row->cap) : std::nullopt, "Init",
-                "Init");
-  }
+  for (const CurrencyIds currency : EnumValues<CurrencyIds>()) ResetCurrency(currency);
+}
+
+void CurrencyManager::ResetCurrency(CurrencyIds currency) {
+  const auto* row = Config<CurrencyConfigScriptable>()->GetCurrencyData(currency);
+  if (!row) return;
+  SetCurrency(currency, row->initialValue, row->hasCap ? std::optional(row->cap) : std::nullopt, "Init",
+              "Init");
 }
 
 void CurrencyManager::SendCurrencyAnalyticsUpdate(CurrencyIds currency, int newAmount, int change,

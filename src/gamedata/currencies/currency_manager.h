@@ -88,6 +88,7 @@ class CurrencyManager : public GenericManager<CurrencyManager> {
   Routine InitializeManager() override;
   Routine RegenerateEnergy();
   void RestartEnergyInterval();
+  void ResetCurrency(CurrencyIds currency);
   void Save() const;
 
   Shared<CurrencyDataObject> _currencyDataObject;

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "framework/savegame/save_game_manager.h"
+#include "framework/savegame/saved_figures.h"
 #include "gamedata/amounts.h"
 #include "gamedata/analytics_text.h"
 #include "gamedata/currencies/currency_manager.h"
@@ -19,6 +20,8 @@ namespace {
 
 using PerkRoll = std::pair<PerkItemIds, float>;
 
+constexpr float kLargestPerkValue = 1000;
+
 Shared<ItemConfigScriptable> ConfigOf(ItemIds item) { return GameWrapper::Instance()->GetItemConfig(item); }
 
 ItemIds* SlotOrReport(InventoryDataObject& data, ItemTypes itemType, ItemEquipSlot slot) {
@@ -31,6 +34,28 @@ ItemIds* SlotOrReport(InventoryDataObject& data, ItemTypes itemType, ItemEquipSl
   return nullptr;
 }
 
+// One cannot fish without a rod and a lure, so those two slots fall back on what a new player has.
+void MendEquipment(InventoryDataObject& data) {
+  for (const ItemTypes type : {ItemTypes::MainItem, ItemTypes::SkillItem, ItemTypes::LureItem}) {
+    for (const ItemEquipSlot slot : EnumValues<ItemEquipSlot>()) {
+      ItemIds* item = data.Slot(type, slot);
+      if (item && (!ConfigOf(*item) || ConfigOf(*item)->itemType != type)) *item = ItemIds::None;
+    }
+  }
+  const auto menus = Config<MenuConfigScriptable>();
+  if (data.equippedItem1 == ItemIds::None) data.equippedItem1 = menus->defaultEquippedItem1;
+  if (data.equippedLureItem1 == ItemIds::None) data.equippedLureItem1 = menus->defaultEquippedLureItem1;
+}
+
+void Mend(InventoryDataObject& data) {
+  for (auto& [item, level] : data.itemLevels)
+    MendCount(level, 1, ConfigOf(item) ? ConfigOf(item)->GetMaxLevel() : 1);
+  for (auto& [item, rolls] : data.perkItemStats)
+    std::erase_if(rolls,
+                  [](const PerkRoll& roll) { return roll.second <= 0 || roll.second > kLargestPerkValue; });
+  MendEquipment(data);
+}
+
 }  // namespace
 
 REGISTER_TYPE(InventoryManager);
@@ -41,6 +66,7 @@ Routine InventoryManager::InitializeManager() {
       SaveGameManager::Instance()->InitializeSaveFile<InventoryDataObject>(TESSEL_SAVE_FILE_NAME);
   _shardpackRandomizer = MakeShared<ShardpackRandomizer>(this);
   if (!_inventoryDataObject->initialized) ResetItems();
+  Mend(*_inventoryDataObject);
   EndInitialization();
 }
 

@@ -8,6 +8,7 @@
 #include "framework/popups/popup.h"
 #include "framework/popups/popup_opener.h"
 #include "framework/savegame/save_game_manager.h"
+#include "framework/savegame/saved_figures.h"
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/amounts.h"
 #include "gamedata/currencies/currency_manager.h"
@@ -72,6 +73,10 @@ Routine PlayerProfileManager::InitializeManager() {
   co_await UntilInitialized<SaveGameManager, GameWrapper>();
   _playerProfileDataObject =
       SaveGameManager::Instance()->InitializeSaveFile<PlayerProfileDataObject>(TESSEL_SAVE_FILE_NAME);
+  MendCount(Data().PlayerLevel, 1);
+  for (int* count :
+       {&Data().PlayerExperience, &Data().StageReached, &Data().Trophies, &Data().Stars, &Data().WinStreak})
+    MendCount(*count);
   if (GetPlayerName().empty()) SetPlayerName(GameWrapper::Instance()->GetRandomGenericName(), true);
   Listen(IntegrationManager::OnGameStart, &PlayerProfileManager::IncreaseGamesStarted);
   EndInitialization();

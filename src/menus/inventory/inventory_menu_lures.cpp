@@ -25,7 +25,6 @@
 namespace Pelorix {
 namespace {
 
-constexpr ItemIds kTutorialLure = ItemIds::LureItem6;
 constexpr float kSecondsPerShower = 1;
 
 void ShowStat(StatInfo& line, const ItemConfigScriptable& lure, ItemStatIds stat, int level, float bonus) {

@@ -15,6 +15,8 @@ class StatInfo;
 // changing and upgrading a lure.
 class InventoryMenuLures final : public InventoryMenu {
  public:
+  static constexpr ItemIds kTutorialLure = ItemIds::LureItem6;
+
   // The tutorial has lit up the upgrade button.
   static inline Event<> OnTutorialHighlight;
 

@@ -7,6 +7,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/random.h"
 #include "framework/savegame/save_game_manager.h"
+#include "framework/savegame/saved_figures.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/registry/game_wrapper.h"
 #include "gamedata/time/time_manager.h"
@@ -24,12 +25,11 @@ constexpr int kWinsAroundPlayer = 5;
 constexpr int kGoalsPerWin = 3;
 // Over ten years at the usual interval. Only a damaged time stamp asks for more.
 constexpr double kMostCatchUpTicks = 50'000;
-// Keeps the figures of a damaged save from overflowing.
-constexpr int kLargestFigure = 100'000'000;
 
+// Keeps the figures of a damaged save from overflowing.
 void BoundFigures(LeagueEntry& row) {
   for (int* figure : {&row.placement, &row.score, &row.wins, &row.goalDifference})
-    *figure = std::clamp(*figure, -kLargestFigure, kLargestFigure);
+    *figure = std::clamp(*figure, -kLargestSavedCount, kLargestSavedCount);
 }
 
 Nationalities DrawNationality() {

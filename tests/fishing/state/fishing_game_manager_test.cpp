@@ -66,9 +66,10 @@ TEST(FishingState, TakesASaveWithHolesAndUnknownSpecies) {
   const Playtest::Options options = AfterTutorial();
   WriteSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME,
             R"({"OpenBridges": null, "FishInBag": [null, {"FishId": 77}], "SinglePlayerFishCount": 9,
-                "RecordFish": [{"FishId": 77, "Weight": 5}, null, {"FishId": 3, "Weight": 1e30}]})");
+                "RecordFish": [{"FishId": 77, "Weight": 5}, null, {"FishId": 3, "Weight": 900},
+                               {"FishId": 4, "Weight": 1e30}]})");
   const auto state = Launch(options);
-  EXPECT_EQ(state->GetFishInBagCount(), 1);
+  EXPECT_EQ(state->GetFishInBagCount(), 0) << "no market would buy it";
   EXPECT_EQ(state->GetRecordFishTotalStars(), 10);
   EXPECT_EQ(state->GetAlltimeRecordFish()->FishId, FishIds::Fish3);
 }

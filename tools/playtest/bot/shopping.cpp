@@ -27,26 +27,29 @@ constexpr double kSettlingSeconds = 1;
 // Slow enough that the list does not fly on.
 constexpr double kSwipeSeconds = 0.8;
 
+constexpr const char* kPacksBought = "packs bought";
+
 struct Wish {
   std::string productId;
   const char* achievement;
 };
 
 // A free pack that is ready, or else the dearest pack that its spare gems pay for.
-std::optional<Wish> NextWish() {
+std::optional<Wish> NextWish(const Bot& bot) {
   if (!IapManager::StoreIsInitialized || !CurrencyManager::IsInitialized()) return std::nullopt;
   if (!TutorialManager::Instance()->IsTutorialCompleted()) return std::nullopt;
   for (const auto& pack : Config<FreePackConfigScriptable>()->freePacks) {
     if (pack.TimeUntilFree().ticks <= 0) return Wish{EnumName(pack.iapId), "free packs claimed"};
   }
   const int gems = CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Gem).value_or(0);
-  if (gems < kGemsToGoShopping) return std::nullopt;
+  // However rich it is, it fishes in between.
+  if (gems < kGemsToGoShopping || bot.Tally(kPacksBought) > bot.Tally("fish caught")) return std::nullopt;
   Shared<Purchase> dearest;
   for (const Shared<Purchase>& offer : IapManager::Instance()->Purchases()) {
     if (!offer->Id.starts_with("shardpack") || offer->PriceInt() > gems - kGemsToKeep) continue;
     if (offer->PriceInt() > (dearest ? dearest->PriceInt() : 0)) dearest = offer;
   }
-  return dearest ? std::optional(Wish{dearest->Id, "packs bought"}) : std::nullopt;
+  return dearest ? std::optional(Wish{dearest->Id, kPacksBought}) : std::nullopt;
 }
 
 bool IsInTheShop() {
@@ -67,7 +70,7 @@ void ScrollTowards(const std::string& productId) {
 
 bool Shop(Bot& bot) {
   if (!IsInTheShop()) return false;
-  const std::optional<Wish> wish = NextWish();
+  const std::optional<Wish> wish = NextWish(bot);
   if (!wish) {
     if (!Bot::Tap("CloseMenu")) Bot::Tap("HomeTab/Tab");
   } else if (Bot::Tap(wish->productId + "/Card/Buy")) {
@@ -80,8 +83,8 @@ bool Shop(Bot& bot) {
   return true;
 }
 
-bool GoShopping(Bot&) {
-  if (!NextWish()) return false;
+bool GoShopping(Bot& bot) {
+  if (!NextWish(bot)) return false;
   const bool isFree = CanWalk() && !PlayerCharacter::isDueling;
   if (!Bot::Tap(isFree ? "ShopShortcut" : "ShopTab/Tab")) return false;
   Playtest::Wait(kSettlingSeconds);
