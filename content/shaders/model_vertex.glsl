@@ -12,6 +12,11 @@ uniform vec4 uSkyColor;
 uniform vec4 uBounceColor;
 uniform float uTime;
 
+vec3 SwayedPosition() {
+  float gust = uTime * 1.5 + aPosition.x * 0.45 + aPosition.z * 0.3;
+  return aPosition.xyz + aEffects.y * aEffects.y * vec3(0.12 * sin(gust), 0.04 * sin(gust * 2.0), 0.07 * cos(gust * 0.7));
+}
+
 vec3 LitColor() {
   vec3 ambient = mix(uBounceColor.rgb, uSkyColor.rgb, aNormal.y * 0.5 + 0.5);
   // The sun wraps a little round the sides, and a fill from the eye keeps faces bright under their hats.

@@ -93,6 +93,16 @@ TEST(Tutorial, CanBeClosedAtEveryStage) {
   });
 }
 
+TEST(Tutorial, StartingOverShowsNothingOfTheLastAttempt) {
+  const Playtest::Options options = NewInstall();
+  Sitting(options, 0, 5);
+  InOwnProcess([&] {
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 8");
+    EXPECT_TRUE(UiInspector::ShowsText("0/6"));
+  });
+}
+
 class UnrulyPlayer : public testing::TestWithParam<int> {};
 
 TEST_P(UnrulyPlayer, FinishesAfterDoingAnythingAtEveryStage) {

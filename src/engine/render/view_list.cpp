@@ -7,6 +7,7 @@ namespace Pelorix {
 
 void ViewList::Clear() {
   sea.reset();
+  inSight.reset();
   solids.Clear();
   translucents.Clear();
   shadows.Clear();

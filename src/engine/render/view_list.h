@@ -27,6 +27,8 @@ struct ViewList {
   Color background;
   float farClip = 0;
   std::optional<SeaColors> sea;
+  // A sphere (centre, radius) that scenery must not hide.
+  std::optional<Vec4> inSight;
   // These point into the still world: call FindStillWorld again once anything may have left it.
   std::vector<ModelBatch*> lands;
   std::vector<ModelBatch*> scenery;

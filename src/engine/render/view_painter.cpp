@@ -33,15 +33,14 @@ void ViewPainter::DrawWorld(ViewList& list, float seconds) {
   _seconds = seconds;
   // Scenery goes first: it hides ground, whose pixels cost more than its own.
   SetState(Blend::Off, Depth::TestAndWrite, true);
-  UseLit(_model, list);
-  for (ModelBatch* region : list.scenery) region->Draw();
+  DrawScenery(list);
   DrawLandAndSea(list);
 
   // Before what casts them, so that they never darken its feet.
   SetState(Blend::Premultiplied, Depth::Test, false);
   DrawEffects(list.shadows, list.view);
 
-  _model.Use();
+  UseLit(_model, list);
   SetState(Blend::Off, Depth::TestAndWrite, true);
   list.solids.Draw();
   SetState(Blend::Alpha, Depth::Test, true);
@@ -71,6 +70,15 @@ void ViewPainter::SetGround(const GlProgram& program, const SeaColors& colors) c
   _groundMaps.ApplyTo(program);
   program.Set("uShallowColor", colors.shallow);
   program.Set("uFoamColor", colors.foam);
+}
+
+void ViewPainter::DrawScenery(const ViewList& list) const {
+  UseLit(list.inSight ? _scenery : _model, list);
+  if (list.inSight) {
+    _scenery.Set("uEye", list.view.eye);
+    _scenery.Set("uInSight", *list.inSight);
+  }
+  for (ModelBatch* region : list.scenery) region->Draw();
 }
 
 void ViewPainter::DrawLandAndSea(const ViewList& list) {

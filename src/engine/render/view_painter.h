@@ -23,11 +23,13 @@ class ViewPainter {
  private:
   void UseLit(const GlProgram& program, const ViewList& list) const;
   void SetGround(const GlProgram& program, const SeaColors& colors) const;
+  void DrawScenery(const ViewList& list) const;
   void DrawLandAndSea(const ViewList& list);
   void DrawSea(const ViewList& list, const SeaColors& colors);
   void DrawEffects(const EffectBatch& batch, const View& view);
 
   GlProgram _model{"model"};
+  GlProgram _scenery{"scenery"};
   GlProgram _land{"land"};
   GlProgram _sea{"sea"};
   GlProgram _effect{"effect"};

@@ -183,6 +183,8 @@ void PlayerCharacter::OnIslandTriggerEnter(const Ref<IslandTrigger>& trigger) {
   if (!trigger || trigger->FishingSpotId() == _currentIslandId) return;
   _currentIslandId = trigger->FishingSpotId();
   FishingGameManager::Instance()->SetPlayerIslandId(_currentIslandId);
+  // Or a player who leaves for the menu comes back on an earlier island, with this one's perk and market.
+  FishingGameManager::Instance()->SetPlayerCoordinates(Owner().Position());
   FishingOverlays::Instance()->ActivateIslandBoost();
 }
 

@@ -276,6 +276,10 @@ void FishingGameManager::StartOver() {
   CurrencyManager::Instance()->ResetCurrencies();
   DailyLeagueManager::Instance()->ResetLeagues();
   LeagueManager::Instance()->ResetLeagues();
+
+  // The world's counters are up already, and would go on showing the last attempt.
+  OnFishInventoryChanged.Raise();
+  CurrencyManager::Instance()->DequeueAllVisuals();
 }
 
 }  // namespace Pelorix

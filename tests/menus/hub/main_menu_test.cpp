@@ -64,7 +64,7 @@ TEST_F(MainMenu, AnnouncesEachMoveOnceAlsoAfterBeingHidden) {
 }
 
 TEST_F(MainMenu, ALockedPageSaysWhatOpensItAndOpensWithItsStep) {
-  EXPECT_TRUE(UiInspector::ShowsText("Requires 16"));
+  EXPECT_TRUE(UiInspector::ShowsText("Claim at 16"));
   Playtest::Run("tap LeagueTab; wait 1; tap QuestsTab; wait 1");
   Playtest::Run("press 500 600; move 480 600; move 40 600; wait 0.2");
   EXPECT_TRUE(UiInspector::ShowsText("trophy road"));
