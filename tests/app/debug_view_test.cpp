@@ -176,7 +176,7 @@ TEST_F(DebugView, StepsThroughTheTutorial) {
   }
 }
 
-TEST_F(DebugView, OpensEachOfItsPopupsAndMakesWayForIt) {
+TEST_F(DebugView, OpensEachOfItsPopups) {
   Launch();
   const std::pair<const char*, const char*> buttons[] = {
       {"Game", "ShowWheel"},      {"Game", "ShowGift"},        {"Game", "ShowFreeRewards"},
@@ -187,6 +187,7 @@ TEST_F(DebugView, OpensEachOfItsPopupsAndMakesWayForIt) {
     Tap(button);
     Playtest::Wait(1);
     ASSERT_TRUE(ActivePopup()) << button;
+    Tap("DebugHandle");
     EXPECT_FALSE(Bot::Find(button));
     if (!Bot::Tap("OK")) ActivePopup()->Destroy();
     Playtest::Wait(1);

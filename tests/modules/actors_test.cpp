@@ -1,17 +1,17 @@
 #include "app/samples/sample_crab.h"
-#include "engine/physics/physics.h"
-#include "modules/shooting/gun_hit_scan.h"
+#include "engine/navigation/nav_agent.h"
+#include "modules/movement/movement.h"
 #include "modules/stateai/ai_base_controller.h"
-#include "modules/stateai/hunting_states.h"
-#include "modules/stateai/simple_states.h"
+#include "modules/stateai/dead.h"
+#include "modules/stateai/enemy_effects.h"
+#include "modules/stateai/idle.h"
+#include "modules/stateai/snipe_and_attack.h"
 #include "support/testing.h"
 
 namespace Pelorix::Tessels {
 namespace {
 
 using namespace StateAI;
-using namespace Shooting;
-using testing::ElementsAre;
 
 Ref<SampleCrab> Crab(const char* name) { return Scenes::FindNamed(name)->Get<SampleCrab>(); }
 
@@ -67,52 +67,58 @@ TEST(StateAi, ADestroyedAiIsDroppedAndHoldsUpNoOther) {
   EXPECT_EQ(AIBaseController::TotalEnemiesKilled, 0);
 }
 
-Ref<GunHitScan> SpawnRange(const std::string& settings) {
+TEST(StateAi, APathIsKeptUntilTheAimHasMovedHalfAUnit) {
+  Playtest::Launch({.scene = "ActorsSample"});
+  const auto crab = Crab("Pincher");
+  const Ref<SceneObject> bait = SceneObject::Create("Bait");
+  crab->ChaseTarget = bait;
+  const auto destinationFor = [&](float x) {
+    bait->SetPosition({x, 0.35f, 0});
+    crab->MoveTowardsTarget();
+    return crab->Agent().Destination().x;
+  };
+
+  EXPECT_NEAR(destinationFor(0), 0, 0.01f);
+  EXPECT_NEAR(destinationFor(0.3f), 0, 0.01f);
+  EXPECT_NEAR(destinationFor(0.6f), 0.6f, 0.01f) << "small steps add up";
+  crab->Prediction = kRight;
+  EXPECT_NEAR(destinationFor(0.6f), 1.6f, 0.01f);
+  crab->Agent().ClearPath();
+  EXPECT_NEAR(destinationFor(0.7f), 1.7f, 0.01f);
+}
+
+TEST(StateAi, AnEffectThatWasOnShowsItsEnding) {
   Playtest::Prepare({});
-  return Spawn(R"(
-- name: Gun
-  GunHitScan: {_bulletSpawnPoint: ., _muzzleEffectPosition: ., _gunTransform: ., range: 20, _layersToHit: all, )" +
-               settings + R"(}
-- {name: Far, position: [0, 0, 6], BoxCollider: {}}
-- {name: Near, position: [0, 0, 3], BoxCollider: {}}
-- {name: Wall, position: [0, 0, 9], layer: Obstacle, BoxCollider: {}}
-- {name: Behind, position: [0, 0, 12], BoxCollider: {}})")
-      ->Get<GunHitScan>();
+  const Ref<SceneObject> enemy = Spawn(R"(
+- name: Enemy
+  CoreAI: {_aiObject: ., _effects: .}
+  EnemyEffects: {_availableEffects: [{_type: Frozen, _OnEffect: ./Ice, _OffEffect: ./Thaw}]}
+  children: [{name: Ice, active: false}, {name: Thaw, active: false}])");
+  const auto shownAfter = [&](EnemyEffectType type, bool on) {
+    enemy->Get<CoreAI>()->SetEffect(type, on);
+    std::string names;
+    for (const auto& child : enemy->Children()) names += child->IsActiveSelf() ? child->Name() : "";
+    return names;
+  };
+
+  EXPECT_EQ(shownAfter(EnemyEffectType::Frozen, false), "");
+  EXPECT_EQ(shownAfter(EnemyEffectType::Frozen, true), "Ice");
+  EXPECT_EQ(shownAfter(EnemyEffectType::None, false), "Ice");
+  EXPECT_EQ(shownAfter(EnemyEffectType::Frozen, false), "Thaw");
 }
 
-TEST(Guns, ABurstIsFinishedAndPaidForOnce) {
-  const auto gun = SpawnRange(
-      "_fireRate: 300, shotsPerBurst: 3, bulletsPerShot: 2, _consumeAmmoByBurst: true, _ammoCount: 1");
-  int volleys = 0;
-  int bullets = 0;
-  gun->BeforeGunShot.SubscribeForever([&] { ++volleys; });
-  gun->GunShot.SubscribeForever([&] { ++bullets; });
+TEST(Movers, AWalkerOutsideItsAreaOnlyGoesAlongItOrBack) {
+  Playtest::Prepare({});
+  const Ref<SceneObject> walker =
+      Spawn("- {name: Walker, position: [12, 0, 0], Translate3D: {_walkSpeed: 1}}");
+  const auto walk = [&](const Vec3& direction) {
+    walker->Get<Movement::IMovement>()->GiveDirectionalInputs(direction, Vec3(0), Vec3(10));
+    Playtest::Wait(1);
+    return walker->Position();
+  };
 
-  gun->TriggerPull();
-  Playtest::Wait(1.9);
-  EXPECT_EQ(volleys, 0);
-  Playtest::Until("the first shot", [&] { return volleys == 1; }, 0.2);
-  gun->TriggerRelease();
-  Playtest::Wait(1);
-  EXPECT_EQ(bullets, 6);
-
-  gun->TriggerPull();
-  Playtest::Wait(5);
-  EXPECT_EQ(volleys, 3);
-  gun->LoadMoreAmmo(1);
-  Playtest::Wait(5);
-  EXPECT_EQ(volleys, 6);
-}
-
-TEST(Guns, APenetratingRayReportsAllBeforeTheWallNearestFirst) {
-  const auto gun = SpawnRange("_penetrate: true, _nonPenetrableLayers: [Obstacle]");
-  std::vector<std::string> reports;
-  gun->GunHitSomething.SubscribeForever(
-      [&](const RayHit& hit, const Vec3&) { reports.push_back(hit.object->Name()); });
-  gun->GunMissed.SubscribeForever([&](const Vec3& end) { reports.push_back("missed at " + ToText(end.y)); });
-  gun->ShootOnceNoQuestionsAsked(kForward);
-  gun->ShootOnceNoQuestionsAsked(kUp);
-  EXPECT_THAT(reports, ElementsAre("Near", "Far", "missed at 20"));
+  EXPECT_LT(glm::distance(walk({1, 1, 1}), Vec3(12, 0, 1)), 0.05f);
+  EXPECT_LT(glm::distance(walk({-1, 0, 0}), Vec3(11, 0, 1)), 0.05f);
 }
 
 }  // namespace

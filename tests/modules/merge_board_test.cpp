@@ -1,10 +1,12 @@
 #include "engine/animation/animator.h"
 #include "engine/platform/files.h"
+#include "engine/platform/input.h"
 #include "engine/ui/image.h"
 #include "modules/merge/merge_board_2d_view.h"
 #include "modules/merge/merge_config_scriptable.h"
 #include "modules/merge/merge_effect_handler.h"
 #include "modules/merge/merge_piece.h"
+#include "modules/merge/merge_spawner_random_content_scriptable.h"
 #include "modules/merge_sample.h"
 
 namespace Pelorix::Tessels::Merge {
@@ -95,6 +97,53 @@ TEST_F(MergeSample, AListenerTakesOverCancelledDrags) {
   EXPECT_GT(bin->moves, 0);
   EXPECT_EQ(bin->drops, 1);
   EXPECT_EQ(ItemCount(), 0);
+}
+
+TEST_F(MergeSample, ASecondFingerTakesTheDragOverAndTheFirstPieceGoesBack) {
+  SaveBoardWith({{{0, 0}, kWorm}, {{4, 4}, kSardine}, {{4, 6}, kSardine}});
+  Open();
+  constexpr int kSecondFinger = 1;
+  Playtest::Press(PixelOf({0, 0}));
+  Playtest::Move(PixelOf({1, 1}));
+  InputQueue::Press(kSecondFinger, PixelOf({4, 4}));
+  Playtest::Step();
+  InputQueue::Move(kSecondFinger, PixelOf({4, 6}));
+  Playtest::Step();
+  Playtest::Release();
+  EXPECT_EQ(At({0, 0}), kWorm);
+  EXPECT_EQ(CellObject({0, 0})->GetMergePiece()->Piece()->Position(), CellObject({0, 0})->WorldPosition());
+
+  InputQueue::Release(kSecondFinger);
+  Playtest::Step();
+  EXPECT_EQ(At({4, 6}), kPerch);
+  EXPECT_EQ(ItemCount(), 2);
+}
+
+TEST_F(MergeSample, NoOtherRuleMergesAndTheBoardPlaysOn) {
+  SaveBoardWith({{{0, 0}, kSardine}, {{0, 1}, kSardine}});
+  Open();
+  for (const MergeRule rule : {MergeRule::None, MergeRule::Custom}) {
+    BoardConfig()->MergingRule = rule;
+    Drag({0, 0}, {0, 1});
+    EXPECT_EQ(CountOf(kSardine), 2);
+    EXPECT_EQ(Log::TakeFaults().empty(), rule == MergeRule::None) << "Custom is not implemented";
+  }
+  BoardConfig()->MergingRule = MergeRule::SameClassSameTier;
+  Drag({0, 1}, {0, 0});
+  EXPECT_EQ(At({0, 0}), kPerch);
+}
+
+TEST_F(MergeSample, AnOverriddenSpawnerLeavesItsTapToAListener) {
+  Open();
+  BoardConfig()->OverrideItemSpawningFromContainers = true;
+  const int before = ItemCount();
+  Tap(kChestCell, 2);
+  EXPECT_EQ(ItemCount(), before);
+
+  MergeManager::OnTryToSpawnFromThis.SubscribeForever(
+      [](const CellHandle& cell) { MergeManager::Instance()->SpawnFromContainer(cell); });
+  Tap(kChestCell);
+  EXPECT_EQ(ItemCount(), before + 1);
 }
 
 TEST_F(MergeSample, SecondTapsEmptyAPackAndUseUpCoins) {

@@ -1,3 +1,4 @@
+#include "app/debug/debug_game.h"
 #include "duels/duel/duel_manager.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/image.h"
@@ -6,6 +7,8 @@
 #include "engine/ui/ui_rect.h"
 #include "fishing/catching/fishing_manager.h"
 #include "fishing/config/fish_config_scriptable.h"
+#include "fishing/config/fishing_spot_scriptable.h"
+#include "fishing/minigame/fish_hp_meter.h"
 #include "fishing/state/fishing_game_manager.h"
 #include "modules/oldcatching/catching_ui_old.h"
 #include "playtest/bot/angling.h"
@@ -18,14 +21,20 @@ namespace {
 
 class OldCatching : public testing::Test {
  protected:
-  // A player's first catches are scripted, and so never instant.
-  void HookAFish(Playtest::Options options = AfterTutorial()) {
+  static const auto& Bag() { return FishingGameManager::Instance()->GetFishInBag(); }
+
+  void Cast(Playtest::Options options = AfterTutorial()) {
     options.scene = "OldCatchingSample";
     Playtest::Launch(options);
     _game = Scenes::Find<CatchingUIOld>();
     Playtest::Until("the cast button", CanCast, 5);
     Bot bot;
     ASSERT_TRUE(AimAndCast(bot));
+  }
+
+  // A player's first catches are scripted, and so never instant.
+  void HookAFish(const Playtest::Options& options = AfterTutorial()) {
+    Cast(options);
     Playtest::Until("a bite", [&] { return _game->IsPlaying(); }, 20);
   }
 
@@ -34,11 +43,23 @@ class OldCatching : public testing::Test {
     Playtest::Wait(3);
   }
 
+  // For a fish that was landed without a fight.
+  void ExpectBaggedWithSkill(float skill) const {
+    AwaitCard();
+    ASSERT_EQ(Bag().size(), 1);
+    EXPECT_EQ(Bag().front()->SkillBonus, skill);
+    EXPECT_FALSE(_game->IsPlaying());
+    EXPECT_FALSE(Part("Message")->IsActiveInHierarchy());
+    EXPECT_FALSE(Scenes::Find<FishHPMeter>());
+    EXPECT_FALSE(Scenes::FindNamed("ReelButton"));
+    Playtest::Run("tap OK; wait 1");
+    EXPECT_TRUE(CanCast());
+  }
+
   Ref<SceneObject> Part(const char* name) const { return _game->Owner().FindDescendant(name); }
   float Fill() const { return Part("ReelFill")->Get<Image>()->FillAmount(); }
   float ZoneX() const { return UiRect::Of(*Part("Zone")).AnchoredPosition().x; }
   int Combo() const { return std::stoi(Part("Multiplier")->Get<Text>()->GetText()); }
-  static const auto& Bag() { return FishingGameManager::Instance()->GetFishInBag(); }
 
   Ref<CatchingUIOld> _game;
 };
@@ -82,6 +103,22 @@ TEST_F(OldCatching, ANewPlayerWhoNeverReelsIsHelpedAtFirstAndStillLandsIt) {
   EXPECT_LT(Bag().front()->SkillBonus, 0.4f);
   Playtest::Run("tap OK; wait 1");
   EXPECT_TRUE(CanCast());
+}
+
+TEST_F(OldCatching, AnInstantCatchIsAnnouncedAndSkipsTheGame) {
+  Cast();
+  SceneObject::Create("Debug")->Add<DebugGame>()->ToggleInstantCatch();
+  Playtest::Until("the message", [&] { return Part("Message")->IsActiveInHierarchy(); }, 20);
+  EXPECT_EQ(Part("Message")->Get<Text>()->GetText(), "Instant catch!");
+  ExpectBaggedWithSkill(1);
+}
+
+TEST_F(OldCatching, AGameWithoutDurationLandsTheFishWithoutSkill) {
+  Cast();
+  // Twice the speed leaves no time at all.
+  *const_cast<IslandBooster*>(FishingGameManager::Instance()->GetActiveIslandBooster()) = {
+      IslandPerk::HPBooster, 200};
+  ExpectBaggedWithSkill(0);
 }
 
 TEST_F(OldCatching, ADuelsResultsEndTheGameWithoutAFish) {

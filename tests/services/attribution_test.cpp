@@ -1,5 +1,6 @@
 #include "framework/bootstrap/bootstrap_config_scriptable.h"
 #include "framework/bootstrap/game_bootstrapper.h"
+#include "framework/privacy/privacy_manager.h"
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/running_game.h"
 #include "menus/ads/ads_manager.h"
@@ -8,6 +9,8 @@
 #include "progression/trophyroad/trophy_road_config_scriptable.h"
 #include "progression/trophyroad/trophy_road_manager.h"
 #include "services/attribution/apps_flyer_back_end.h"
+#include "services/attribution/apps_flyer_manager.h"
+#include "services/sessions/session_manager.h"
 
 namespace Pelorix {
 namespace {
@@ -66,6 +69,23 @@ TEST(Attribution, MilestonesWaitForTheirConditions) {
   AdsManager::OnRewardedAdDisplayStarted.Raise("test");
   AdsManager::OnRewardedAdClicked.Raise("test");
   EXPECT_THAT(NewMilestones(), ElementsAre("UnlockStage", "ClaimMegaReward", "AdDisplayed", "AdClicked"));
+}
+
+TEST(Attribution, ARunWithoutAgreedTermsSendsNothingAndTheNextMakesUpForIt) {
+  const Playtest::Options options = AfterTutorial();
+  InOwnProcess([&] {
+    // The shipped scenes never get this far without the terms, so they are withdrawn at the last moment.
+    SessionManager::OnSessionStarted.SubscribeForever(
+        [] { PrivacyManager::Instance()->SetTOSAgreed(false); });
+    StartGame(options);
+    PrivacyManager::Instance()->SetTOSAgreed(true);
+    AdsManager::OnRewardedAdClicked.Raise("test");
+    EXPECT_FALSE(AppsFlyerManager::AppsFlyerStarted());
+    EXPECT_THAT(NewMilestones(), IsEmpty());
+  });
+  StartGame(options);
+  AdsManager::OnRewardedAdClicked.Raise("test");
+  EXPECT_THAT(NewMilestones(), ElementsAre("TutorialCompleted", "AdClicked"));
 }
 
 TEST(Attribution, TheTenthGameCounts) {

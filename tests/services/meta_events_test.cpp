@@ -159,6 +159,12 @@ TEST(MetaEvents, LeaveOutWhatChangesNothingAndQuestsThatAreLocked) {
   finishQuest();
   EXPECT_THAT(StudioBackEnd::kJournal.Read(), SizeIs(before));
 
+  DailyQuestManager::OnBigRewardClaimed.Raise("a", "b");
+  DailyQuestManager::OnDailyQuestsReset.Raise("a", "b");
+  EXPECT_THAT(ShapesOf("DailyQuestBigRewardUpdated", "b"), IsShaped("Status$"));
+  EXPECT_THAT(Sent({"DailyQuestBigRewardUpdated"}), ElementsAre(HasSubstr(R"("Status":"Claimed")")));
+  EXPECT_THAT(ShapesOf("DailyQuestsReset", "b"), ElementsAre(kBaseData));
+
   Profile().UnlockGameMode(UnlockableGameModes::DailyQuests);
   finishQuest();
   EXPECT_THAT(ShapesOf("DailyQuestUpdated"), IsShaped("QuestID$ Status$ ProgressionId$"));

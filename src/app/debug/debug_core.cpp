@@ -3,7 +3,6 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/popups/popup.h"
 
 namespace Pelorix {
 namespace {
@@ -26,10 +25,6 @@ void DebugCore::Describe(Type<DebugCore>& type) {
 
 void DebugCore::FirstFrame() {
   if (hideOnStart) OnClickHide();
-  // The panel lies over everything, and would cover the popup's buttons.
-  Listen(Popup::OnPopupOpened, [this] {
-    if (!hide) OnClickHide();
-  });
 }
 
 void DebugCore::HideOpenPage() {

@@ -6,7 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "framework/input/input_manager.h"
-#include "modules/shooting/bullets.h"
+#include "modules/shooting/bullet_non_physics.h"
 #include "modules/shooting/quarrow_style_turret_hitscan.h"
 
 namespace Pelorix {

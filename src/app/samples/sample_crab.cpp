@@ -4,8 +4,13 @@
 #include "engine/navigation/nav_agent.h"
 #include "modules/shooting/gun_projectile.h"
 #include "modules/stateai/ai_base_controller.h"
-#include "modules/stateai/hunting_states.h"
-#include "modules/stateai/simple_states.h"
+#include "modules/stateai/attack_and_chase.h"
+#include "modules/stateai/charge_and_attack.h"
+#include "modules/stateai/chase.h"
+#include "modules/stateai/dead.h"
+#include "modules/stateai/multi_attack.h"
+#include "modules/stateai/powerup.h"
+#include "modules/stateai/snipe_and_attack.h"
 
 namespace Pelorix {
 namespace {

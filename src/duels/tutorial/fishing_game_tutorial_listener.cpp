@@ -120,9 +120,9 @@ REGISTER_TYPE(FishingGameTutorialListener);
 void FishingGameTutorialListener::Describe(Type<FishingGameTutorialListener>& type) {
   using Self = FishingGameTutorialListener;
   type.Field("_tutorialCanvas", &Self::_tutorialCanvas)
-      .Field("_tutorialBubble", &Self::_tutorialBubble)
-      .Field("_tutorialBubbleTweenObject", &Self::_tutorialBubbleTweenObject)
-      .Field("_tutorialBubbleLabel", &Self::_tutorialBubbleLabel)
+      .Optional("_tutorialBubble", &Self::_tutorialBubble)
+      .Optional("_tutorialBubbleTweenObject", &Self::_tutorialBubbleTweenObject)
+      .Optional("_tutorialBubbleLabel", &Self::_tutorialBubbleLabel)
       .Field("_tutorialMovementFinger", &Self::_tutorialMovementFinger)
       .Optional("_tutorialTapFinger", &Self::_tutorialTapFinger)
       .Optional("_baitMenuButton", &Self::_baitMenuButton)
@@ -218,6 +218,7 @@ void FishingGameTutorialListener::SetStep(const TutorialUIObjectItem& step) {
 }
 
 void FishingGameTutorialListener::SetMessage(const TutorialUIObjectItem& step) {
+  if (!HasBubble()) return;
   HideBubble();
   if (!step.ShowMessage) return;
   _messageClosing.Stop();
@@ -281,6 +282,10 @@ void FishingGameTutorialListener::Complete() {
   OnTutorialCompleted.Raise();
 }
 
+bool FishingGameTutorialListener::HasBubble() const {
+  return _tutorialBubble && _tutorialBubbleLabel && _tutorialBubbleTweenObject;
+}
+
 void FishingGameTutorialListener::ShowBubble(const std::string& localizationKey) {
   _tutorialBubbleLabel->SetText(Localize(localizationKey));
   _tutorialBubble->SetActive(true);
@@ -340,14 +345,14 @@ void FishingGameTutorialListener::OnLureGroundCollision() {
 }
 
 void FishingGameTutorialListener::OnTutorialSweetSpotEnter() {
-  if (!_tutorialBubbleTweenObject->Animating()) return;
+  if (!HasBubble() || !_tutorialBubbleTweenObject->Animating()) return;
   _tutorialBubbleTweenObject->StopAnimation();
   _tutorialBubble->SetLocalScale(Vec3(1));
   if (FishingGameManager::Instance()->GetTotalFishCount() > 1) HideBubble();
 }
 
 void FishingGameTutorialListener::OnTutorialSweetSpotExit() {
-  if (_tutorialBubbleTweenObject->Animating()) return;
+  if (!HasBubble() || _tutorialBubbleTweenObject->Animating()) return;
   ShowBubble("loc_tutorialstep3");
   _tutorialBubbleTweenObject->Animate(TweenAnimation::TYPE::PULSE);
 }
@@ -355,7 +360,7 @@ void FishingGameTutorialListener::OnTutorialSweetSpotExit() {
 void FishingGameTutorialListener::OnInputActivated() { _tutorialMovementFinger->SetActive(false); }
 
 void FishingGameTutorialListener::OnFishMarketEnter() {
-  if (IsAt(Step11)) HideBubble();
+  if (IsAt(Step11) && HasBubble()) HideBubble();
 }
 
 void FishingGameTutorialListener::OnTrophyRoadOpened() {

@@ -48,6 +48,7 @@ class FishingGameTutorialListener final : public Component {
   void ShowTheWay(TutorialStepIds step);
   void Complete();
 
+  bool HasBubble() const;
   void ShowBubble(const std::string& localizationKey);
   void HideBubble();
   Routine MessageCloseTime(TutorialUIObjectItem step);

@@ -134,19 +134,18 @@ void MergeBoard2DView::StartHoverOnCell(const CellHandle& cell) {
 }
 
 void MergeBoard2DView::EndHoverOnCell(const CellHandle& cell) {
-  _hoveringOver = nullptr;
+  // Another finger may have entered a cell since.
+  if (cell == _hoveringOver) _hoveringOver = nullptr;
   if (!IsDraggingItem() || cell == _dragging) return;
   (cell->isEmpty() ? OnCellHoveringOverEmptyEnd : OnCellHoveringOverEnd).Raise(cell, _dragging);
 }
 
 void MergeBoard2DView::EndDragOnCell(const CellHandle& cell) {
   if (cell != _dragging) return;
-  if (!_hoveringOver || _hoveringOver == cell) {
-    CancelDrag(cell);
-  } else {
-    Drop(cell, _hoveringOver);
-  }
+  // First, so that a drop that fails still ends the drag.
   _dragging = nullptr;
+  if (!_hoveringOver || _hoveringOver == cell) return CancelDrag(cell);
+  Drop(cell, _hoveringOver);
 }
 
 void MergeBoard2DView::CancelDrag(const CellHandle& cell) {

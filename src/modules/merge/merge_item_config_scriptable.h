@@ -4,7 +4,7 @@
 
 #include "engine/core/date_time.h"
 #include "modules/merge/merge_item.h"
-#include "modules/merge/merge_spawner_scriptables.h"
+#include "modules/merge/merge_spawner_scriptable_base.h"
 
 namespace Pelorix::Tessels::Merge {
 

@@ -6,18 +6,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "modules/merge/merge_manager.h"
+#include "modules/mergequests/quest_item_icon.h"
 #include "modules/mergequests/quest_manager.h"
 
 namespace Pelorix::Tessels::MergeQuests {
 
-REGISTER_TYPE(QuestItemIcon);
 REGISTER_TYPE(QuestListItem);
-
-void QuestItemIcon::Describe(Type<QuestItemIcon>& type) {
-  type.Field("_itemIcon", &QuestItemIcon::_itemIcon);
-}
-
-void QuestItemIcon::SetImage(const Shared<Sprite>& sprite) { _itemIcon->SetSprite(sprite); }
 
 void QuestListItem::Describe(Type<QuestListItem>& type) {
   type.Field("_questListItemIconPrefab", &QuestListItem::_questListItemIconPrefab)

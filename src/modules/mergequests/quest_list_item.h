@@ -15,17 +15,6 @@ class UiRect;
 
 namespace Pelorix::Tessels::MergeQuests {
 
-// The picture of one item in a quest's row.
-class QuestItemIcon : public Component {
- public:
-  static void Describe(Type<QuestItemIcon>& type);
-
-  void SetImage(const Shared<Sprite>& sprite);
-
- private:
-  Ref<Image> _itemIcon;
-};
-
 // One quest's row: who asks, for what, the reward, and the button that completes it.
 class QuestListItem : public Component {
  public:

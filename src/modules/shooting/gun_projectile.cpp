@@ -1,7 +1,7 @@
 #include "modules/shooting/gun_projectile.h"
 
 #include "engine/reflect/type.h"
-#include "modules/shooting/bullets.h"
+#include "modules/shooting/bullet_base.h"
 
 namespace Pelorix::Tessels::Shooting {
 

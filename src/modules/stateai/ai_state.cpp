@@ -2,7 +2,9 @@
 
 namespace Pelorix::Tessels::StateAI {
 
-AIState::AIState(std::string name, Handler onExit, Handler onEnter, Handler onUpdate, Handler onInterrupt) {
+AIState::AIState(std::string name, Ref<IAIBase> aiBase, Handler onExit, Handler onEnter, Handler onUpdate,
+                 Handler onInterrupt) {
+  AIBase = std::move(aiBase);
   StateName = std::move(name);
   if (onExit) OnExit.SubscribeForever(std::move(onExit));
   if (onEnter) OnEnter.SubscribeForever(std::move(onEnter));

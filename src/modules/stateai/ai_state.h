@@ -5,9 +5,12 @@
 
 #include "engine/core/enum.h"
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "engine/core/shared.h"
 
 namespace Pelorix::Tessels::StateAI {
+
+class IAIBase;
 
 NAMED_ENUM(STATUS, Enter, Update, Exit, Interrupt);
 
@@ -21,6 +24,8 @@ class IAIState {
   virtual void UpdateTimers(float deltaTime) = 0;
   virtual void DoInterrupt(Shared<IAIState> newState) = 0;
 
+  // The AI whose state this is.
+  Ref<IAIBase> AIBase;
   std::string StateName;
   STATUS StateStage = STATUS::Enter;
   // Must be set by the end of Exit: beforehand, or from OnExit.
@@ -41,8 +46,8 @@ class AIState : public IAIState {
  public:
   using Handler = std::function<void()>;
 
-  explicit AIState(std::string name, Handler onExit = {}, Handler onEnter = {}, Handler onUpdate = {},
-                   Handler onInterrupt = {});
+  AIState(std::string name, Ref<IAIBase> aiBase, Handler onExit = {}, Handler onEnter = {},
+          Handler onUpdate = {}, Handler onInterrupt = {});
 
   Shared<IAIState> Process(float deltaTime) final;
   void UpdateTimers(float deltaTime) override { DecisionCooldown -= deltaTime; }
@@ -67,7 +72,7 @@ template <class Role>
 class RoleState : public AIState {
  protected:
   RoleState(std::string name, Ref<Role> aiBase, Handler onExit = {}, Handler onEnter = {})
-      : AIState(std::move(name), std::move(onExit), std::move(onEnter)), _ai(std::move(aiBase)) {}
+      : AIState(std::move(name), aiBase, std::move(onExit), std::move(onEnter)), _ai(std::move(aiBase)) {}
 
   Ref<Role> _ai;
 };

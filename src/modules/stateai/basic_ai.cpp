@@ -4,7 +4,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigid_body.h"
 #include "modules/not_implemented.h"
-#include "modules/stateai/simple_states.h"
+#include "modules/stateai/idle.h"
 
 namespace Pelorix::Tessels::StateAI {
 namespace {

@@ -15,6 +15,7 @@ void CoreAI::Describe(Type<CoreAI>& type) {
 }
 
 void CoreAI::CoreInitialization(AIBaseController& controller) {
+  AI = this;
   ClearCallbacks();
   OnEnabled.Subscribe(&controller, &AIBaseController::AddAI);
   OnDisabled.Subscribe(&controller, &AIBaseController::RemoveAI);

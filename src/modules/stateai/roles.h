@@ -35,6 +35,8 @@ class IAIBase {
 
   Event<Ref<IAIBase>> OnDisabled;
   Event<Ref<IAIBase>> OnEnabled;
+  // Itself, once it is initialised.
+  Ref<IAIBase> AI;
   Shared<IAIState> CurrentState;
   bool Processed = false;
   // These two are the concrete actor's to use; nothing advances them.

@@ -1,27 +1,12 @@
-#include "modules/merge/merge_spawner_scriptables.h"
+#include "modules/merge/merge_spawner_random_content_scriptable.h"
 
+#include "engine/core/log.h"
 #include "engine/platform/random.h"
 #include "engine/reflect/type.h"
 
 namespace Pelorix::Tessels::Merge {
 
-// The base is left out on purpose: a save may name these three kinds and no other.
-REGISTER_TYPE(MergeSpawnerNoContentScriptable);
-REGISTER_TYPE(MergeSpawnerLimitedContentScriptable);
 REGISTER_TYPE(MergeSpawnerRandomContentScriptable);
-
-void MergeSpawnerLimitedContentScriptable::Describe(Type<MergeSpawnerLimitedContentScriptable>& type) {
-  type.Field("Contents", &MergeSpawnerLimitedContentScriptable::Contents);
-}
-
-std::optional<MergeItem> MergeSpawnerLimitedContentScriptable::GetNextItem() {
-  if (Contents.empty()) return std::nullopt;
-  return Contents.front();
-}
-
-void MergeSpawnerLimitedContentScriptable::ItemSpawned() {
-  if (!Contents.empty()) Contents.erase(Contents.begin());
-}
 
 void MergeSpawnerRandomContentScriptable::SpawnableItem::Describe(Type<SpawnableItem>& type) {
   type.Field("ItemClass", &SpawnableItem::ItemClass)

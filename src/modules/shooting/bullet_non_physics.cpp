@@ -1,13 +1,10 @@
-#include "modules/shooting/bullets.h"
+#include "modules/shooting/bullet_non_physics.h"
 
 #include "engine/engine.h"
-#include "engine/physics/rigid_body.h"
 
 namespace Pelorix::Tessels::Shooting {
 
-REGISTER_TYPE(BulletBase);
 REGISTER_TYPE(BulletNonPhysics);
-REGISTER_TYPE(BulletPhysics);
 
 void BulletNonPhysics::Describe(Type<BulletNonPhysics>& type) {
   type.Field("_speed", &BulletNonPhysics::_speed);
@@ -26,11 +23,5 @@ void BulletNonPhysics::Frame() {
   _distanceTraveled += step;
   if (_distanceTraveled > Range) Destroy();
 }
-
-void BulletPhysics::Describe(Type<BulletPhysics>& type) {
-  type.Field("_launchForce", &BulletPhysics::_launchForce);
-}
-
-void BulletPhysics::Launch(const Vec3& dir) { Owner().Get<RigidBody>()->AddForce(dir * _launchForce); }
 
 }  // namespace Pelorix::Tessels::Shooting

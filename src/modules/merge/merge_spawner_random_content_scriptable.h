@@ -1,36 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <vector>
-
-#include "modules/merge/merge_item.h"
+#include "modules/merge/merge_spawner_scriptable_base.h"
 
 namespace Pelorix::Tessels::Merge {
-
-// What a spawner holds. Each spawner on the board works on a copy, whose described fields are saved with it.
-class MergeSpawnerScriptableBase : public Asset {
- public:
-  // Looks without taking: only ItemSpawned does that, once the item has found a cell.
-  virtual std::optional<MergeItem> GetNextItem() { return std::nullopt; }
-  virtual void ItemSpawned() {}
-  virtual bool IsEmpty() const { return true; }
-  virtual void Recharge() {}
-};
-
-// Never yields anything.
-class MergeSpawnerNoContentScriptable final : public MergeSpawnerScriptableBase {};
-
-// Hands out a list in order, once and for all.
-class MergeSpawnerLimitedContentScriptable final : public MergeSpawnerScriptableBase {
- public:
-  static void Describe(Type<MergeSpawnerLimitedContentScriptable>& type);
-
-  std::optional<MergeItem> GetNextItem() override;
-  void ItemSpawned() override;
-  bool IsEmpty() const override { return Contents.empty(); }
-
-  std::vector<MergeItem> Contents;
-};
 
 // Draws a number of items from a weighted table, and can then be recharged.
 class MergeSpawnerRandomContentScriptable final : public MergeSpawnerScriptableBase {
