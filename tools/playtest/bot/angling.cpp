@@ -24,7 +24,6 @@ namespace {
 constexpr int kSweepFrames = 2 * Playtest::kFramesPerSecond;
 constexpr float kClearOfLand = 1.5f;
 constexpr float kOnTheSpot = 1;
-constexpr size_t kReactionFrames = 5;
 constexpr double kAdmiringSeconds = 2;
 
 // The space bar, or a finger on a button. It lets go when it goes out of scope.
@@ -50,6 +49,47 @@ class Thumb {
   bool _keyboard;
   Vec2 _button;
   bool _down = false;
+};
+
+// A decent player's eye and nerves in one fight: late, a little off, and now and then elsewhere.
+class Reflexes {
+ public:
+  explicit Reflexes(RandomSequence& whims)
+      : _whims(whims), _lagFrames(whims.Range(kLeastLagFrames, kMostLagFrames + 1)) {}
+
+  // Asked once a frame, with how far the middle of the zone is ahead of the bobber.
+  bool WantsToReel(float gap) {
+    _gaps.push_back(gap);
+    if (Count(_gaps) < _lagFrames + 2) return _reeling;
+    const float seen = _gaps.at(1);
+    const float expected = seen + (seen - _gaps.front()) * float(_lagFrames) * kAnticipation;
+    _gaps.pop_front();
+    if (--_busyFrames > 0) return _reeling;
+
+    const bool wanted = expected + _whims.Range(-kMisjudgement, kMisjudgement) > 0;
+    if (wanted != std::exchange(_reeling, wanted)) _busyFrames = _whims.Range(kTapFrames, 2 * kTapFrames);
+    if (_whims.Value() < kLapseChance) _busyFrames = _whims.Range(kLeastLapseFrames, kMostLapseFrames + 1);
+    return _reeling;
+  }
+
+ private:
+  static constexpr int kLeastLagFrames = 6;
+  static constexpr int kMostLagFrames = 9;
+  // The share of the movement during its lag that it allows for.
+  static constexpr float kAnticipation = 0.6f;
+  // Of a bar of 1000.
+  static constexpr float kMisjudgement = 90;
+  static constexpr int kTapFrames = 4;
+  // At each decision, which makes a lapse about every seven seconds.
+  static constexpr float kLapseChance = 0.0125f;
+  static constexpr int kLeastLapseFrames = 9;
+  static constexpr int kMostLapseFrames = 32;
+
+  RandomSequence& _whims;
+  int _lagFrames;
+  std::deque<float> _gaps;
+  int _busyFrames = 0;
+  bool _reeling = false;
 };
 
 bool IsOpenWater(const Vec3& point) { return !Navigation::Sample(point, kClearOfLand); }
@@ -110,14 +150,15 @@ bool ReelIn(Bot& bot) {
   if (!button) return false;
 
   Thumb thumb(bot, *button);
-  std::deque<bool> intentions(kReactionFrames, false);
+  Reflexes reflexes(bot.Whims());
+  const bool inDuel = DuelManager::IsDuelActive();
   while (game && game->IsPlaying()) {
     const Vec2 zone = game->TargetRange();
-    intentions.push_back(game->BobberPosition() < (zone.x + zone.y) / 2);
-    thumb.Hold(intentions.front());
-    intentions.pop_front();
+    thumb.Hold(reflexes.WantsToReel((zone.x + zone.y) / 2 - game->BobberPosition()));
   }
-  if (game && !FishingManager::Instance()->GetCurrentFishScript()) bot.Achieved("fish lost");
+  // A fight that the duel's clock cut short is not a loss.
+  if (!game || inDuel != DuelManager::IsDuelActive()) return true;
+  if (!FishingManager::Instance()->GetCurrentFishScript()) bot.Achieved("fish lost");
   return true;
 }
 

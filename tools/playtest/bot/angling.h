@@ -9,7 +9,7 @@ class Bot;
 bool CanCast();
 // Casts when the marker is over an active spot, or else over open water. False when no cast came of it.
 bool AimAndCast(Bot& bot);
-// Plays the catching game to its end, with a person's slow reactions. False when none is running.
+// Plays the catching game to its end, with a person's lag and slips. False when none is running.
 bool ReelIn(Bot& bot);
 // Reads the catch panel and closes it. False when it is not up.
 bool AdmireCatch(Bot& bot);

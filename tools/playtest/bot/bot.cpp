@@ -107,6 +107,7 @@ bool Bot::Tap(std::string_view control) {
 
 void Bot::Achieved(const std::string& what, int count) {
   _tallies[what] += count;
+  if (OnAchieved) OnAchieved(what, count);
   _lastProgressSeconds = GameTime::PreciseReal();
 }
 

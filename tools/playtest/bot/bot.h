@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ class Bot {
   int Tally(const std::string& what) const;
   // "12 fish caught, 2 bags sold"
   std::string Summary() const;
+
+  // Hears of each achievement as it comes. May be empty.
+  std::function<void(const std::string& what, int count)> OnAchieved;
 
  private:
   Hands _hands;
