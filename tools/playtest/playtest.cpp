@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 
@@ -22,6 +22,13 @@ namespace {
 using Commands = std::map<std::string, void (*)(const CommandArguments&)>;
 
 std::vector<double> frameMilliseconds;
+
+// The processor's time, which leaves out what other programs take.
+double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
 
 Commands& TheCommands() {
   static Commands commands;
@@ -87,10 +94,9 @@ std::string Playtest::MakeTemporaryDirectory() {
 void Playtest::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     Clock::Advance(1.0 / kFramesPerSecond);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadMilliseconds();
     FrameLoop::Update();
-    frameMilliseconds.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    frameMilliseconds.push_back(ThreadMilliseconds() - start);
   }
 }
 

@@ -47,13 +47,22 @@ class Dispatcher : public btCollisionDispatcher {
   }
 };
 
+// Bullet sets aside megabytes for thousands of contacts, and goes to the heap when it needs more.
+btDefaultCollisionConstructionInfo SmallPools() {
+  constexpr int kPooledContacts = 128;
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = kPooledContacts;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
+  return pools;
+}
+
 struct Simulation {
   Simulation() {
     world.setGravity({0, 0, 0});  // Each rigid body applies its own.
     world.setForceUpdateAllAabbs(false);
   }
 
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{SmallPools()};
   Dispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Pelorix {
 namespace {
 
@@ -13,9 +17,20 @@ int targetFrameRate = 60;
 bool isPaused = false;
 bool isQuitting = false;
 
+// Left to itself glibc learns to keep ever larger blocks in its heap, where a freed picture stays resident.
+void GiveLargeBlocksBackWhenFreed() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlockBytes = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  // What a frame allocates and frees is not worth giving back.
+  mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlockBytes);
+#endif
+}
+
 }  // namespace
 
 void Application::Configure(Settings settings) {
+  GiveLargeBlocksBackWhenFreed();
   if (settings.contentDirectory.empty()) settings.contentDirectory = DefaultContentDirectory();
   std::error_code error;
   std::filesystem::create_directories(settings.dataDirectory, error);

@@ -18,7 +18,7 @@ GLint Storage(PixelFormat format) {
 
 GlTexture::GlTexture(int width, int height, PixelFormat format, const void* pixels, TextureFilter filter,
                      TextureWrap wrap)
-    : _format(format), _filter(filter) {
+    : _width(width), _height(height), _format(format), _filter(filter) {
   glGenTextures(1, &_id);
   Bind();
   glTexImage2D(GL_TEXTURE_2D, 0, Storage(format), width, height, 0, Channels(format), ChannelType(format),

@@ -22,8 +22,12 @@ class GlTexture {
   void Upload(int x, int y, int width, int height, const void* pixels);
   void Bind(int unit = 0) const;
 
+  bool HasSize(int width, int height) const { return width == _width && height == _height; }
+
  private:
   unsigned _id = 0;
+  int _width;
+  int _height;
   PixelFormat _format;
   TextureFilter _filter;
 };

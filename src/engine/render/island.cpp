@@ -33,7 +33,10 @@ const IslandTerrain& Island::Terrain() {
 }
 
 const MeshData& Island::Ground() {
-  if (!_ground) _ground = std::make_shared<MeshData>(BuildIslandMesh(Terrain()));
+  if (_ground) return *_ground;
+  MeshData ground = BuildIslandMesh(Terrain());
+  ground.vertices.shrink_to_fit();
+  _ground = std::make_shared<MeshData>(std::move(ground));
   return *_ground;
 }
 

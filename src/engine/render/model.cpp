@@ -28,6 +28,7 @@ void Model::Loaded() {
   _mesh = BuildModel(*this, [&](const std::string& name) -> const ModelRecipe& {
     return *included.emplace_back(LoadIncluded(name));
   });
+  _mesh.vertices.shrink_to_fit();
 }
 
 }  // namespace Pelorix

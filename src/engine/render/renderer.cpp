@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
 #include <deque>
 
 #include "engine/engine.h"
@@ -86,13 +87,23 @@ GlFramebuffer& FitToScreen(std::optional<GlFramebuffer>& target, int samples) {
   return target && target->HasSize(width, height) ? *target : target.emplace(width, height, samples);
 }
 
-void DrawCameras(const GlFramebuffer& picture) {
+// By the machine's own clock, whichever the game runs on: this is about what the machine can do.
+float SecondsSinceLastPicture() {
+  static auto last = std::chrono::steady_clock::now();
+  const auto before = std::exchange(last, std::chrono::steady_clock::now());
+  return std::chrono::duration<float>(last - before).count();
+}
+
+void DrawCameras(const GlFramebuffer& picture, float frameSeconds) {
   bool smooth = false;
   for (Pass& pass : Passes()) {
     pass.list.FindStillWorld();  // Objects are destroyed between preparing and drawing.
     smooth |= pass.list.HasEdgesToSmooth();
   }
-  smooth = smooth && (!Window::IsOpen() || smoothingBudget.Allows(GameTime::RealDelta()));
+  if (smooth && Window::IsOpen() && !smoothingBudget.Allows(frameSeconds)) {
+    smooth = false;
+    TheDevice().multisampled.reset();
+  }
   const GlFramebuffer& target =
       smooth ? FitToScreen(TheDevice().multisampled, GlFramebuffer::kSmoothSamples) : picture;
   target.Bind();
@@ -107,10 +118,14 @@ void DrawCameras(const GlFramebuffer& picture) {
 
 void Draw() {
   const GlFramebuffer& picture = FitToScreen(TheDevice().picture, 1);
-  if (!WorldIsHidden()) DrawCameras(picture);
+  const float frameSeconds = SecondsSinceLastPicture();
+  if (!WorldIsHidden()) DrawCameras(picture, frameSeconds);
   picture.Bind();
   if (overlay) overlay->DrawOnScreen();
-  for (const Pass& pass : Passes()) TheDevice().Painter().DrawOverCanvases(pass.list);
+  for (const Pass& pass : Passes()) {
+    // Making the painter compiles the world's shaders, which a menu should not wait for.
+    if (!pass.list.overCanvases.IsEmpty()) TheDevice().Painter().DrawOverCanvases(pass.list);
+  }
   if (Window::IsOpen()) picture.CopyToWindow();
 }
 

@@ -10,14 +10,14 @@ namespace Pelorix {
 void BindAtlasPage(int page) {
   // Never destroyed: the context has gone by the time statics are.
   static auto& textures = *new std::vector<std::unique_ptr<GlTexture>>;
-  static int generation = 0;
 
   Atlas& atlas = Atlas::Instance();
-  if (generation != atlas.Generation()) textures.clear();
-  generation = atlas.Generation();
-  while (int(textures.size()) < atlas.PageCount()) {
-    glm::ivec2 size = atlas.PageSize(int(textures.size()));
-    textures.push_back(std::make_unique<GlTexture>(size.x, size.y, PixelFormat::Rgba));
+  textures.resize(atlas.PageCount());
+  for (int i = 0; i < atlas.PageCount(); ++i) {
+    const glm::ivec2 size = atlas.PageSize(i);
+    if (textures[i] && !textures[i]->HasSize(size.x, size.y)) textures[i].reset();
+    if (!textures[i] && size.x > 0)
+      textures[i] = std::make_unique<GlTexture>(size.x, size.y, PixelFormat::Rgba);
   }
   atlas.TakeUploads([](const Atlas::Upload& upload) {
     textures.at(upload.page)

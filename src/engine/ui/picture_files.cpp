@@ -32,9 +32,10 @@ std::vector<float> Numbers(std::string_view element, std::string_view attribute)
 
 // Takes over `loaded`. Gives its top left corner, premultiplied, repeating the edge where it is too small.
 AtlasPixels TakePixels(SDL_Surface* loaded, glm::ivec2 size) {
-  Surface source(loaded, SDL_FreeSurface);
-  Surface rgba(source ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-               SDL_FreeSurface);
+  Surface rgba(loaded, SDL_FreeSurface);
+  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!rgba || rgba->w < 1 || rgba->h < 1) {
     Log::Error("Cannot draw a picture: {}", SDL_GetError());
     return {};
@@ -87,6 +88,7 @@ SvgHeader ReadSvgHeader(std::string_view svg) {
   };
   SvgHeader header{{side("width"), side("height")}};
   header.opaque = root.find("data-opaque=\"true\"") != std::string_view::npos;
+  if (!Numbers(root, "data-max-pixels").empty()) header.maxPixels = side("data-max-pixels");
 
   std::vector<float> slice = Numbers(root, "data-slice");
   if (slice.empty()) return header;

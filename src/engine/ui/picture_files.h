@@ -15,6 +15,8 @@ struct SvgHeader {
   // Left, top, right, bottom.
   Vec4 borders{0};
   bool opaque = false;
+  // The most pixels across that are worth painting.
+  float maxPixels = kInfinity;
 };
 
 // Throws when the text is not a picture with a size, or its borders do not fit in it.

@@ -42,8 +42,7 @@ AtlasRegion Sprite::Picture(const Vec2& pixelSize) const {
   float density = std::min(std::max(wanted.x, wanted.y), 2 * std::min(wanted.x, wanted.y));
   int step =
       CeilToInt(std::log2(std::max(kSmallestDensity, density)) * kStepsPerDoubling - kTolerableEnlargement);
-  density = std::min(std::exp2(float(step) / kStepsPerDoubling),
-                     Atlas::kMaxPictureSize / std::max(_size.x, _size.y));
+  density = std::min(std::exp2(float(step) / kStepsPerDoubling), _maxPixels / std::max(_size.x, _size.y));
 
   int width = std::max(1, RoundToInt(_size.x * density));
   glm::ivec2 size(width, Clamp(RoundToInt(float(width) * _size.y / _size.x), 1, Atlas::kMaxPictureSize));
@@ -59,6 +58,7 @@ void Sprite::ReadSvg(const std::string& file) {
     _size = header.size;
     _borders = header.borders;
     _opaque = header.opaque;
+    _maxPixels = std::min(_maxPixels, header.maxPixels);
   } catch (const std::runtime_error& error) {
     throw EngineError(fmt::format("content/{}: {}", file, error.what()));
   }

@@ -35,6 +35,7 @@ class Sprite : public Asset {
   Vec2 _size{1};
   Vec4 _borders{0};
   bool _opaque = false;
+  float _maxPixels = Atlas::kMaxPictureSize;
   std::function<AtlasPixels(glm::ivec2 size)> _paint;
 };
 

@@ -124,17 +124,34 @@ TEST(Canvas, IsTouchedWhereItsCameraShowsIt) {
   EXPECT_THAT(Scenes::FindNamed("UiEye")->Get<Camera>()->WorldToScreen(corner->Position()), IsAt(540, 960));
 }
 
-TEST(Atlas, ForgetsOldPicturesButNotWhatOneFrameNeeds) {
+TEST(Atlas, MakesRoomFromOldPicturesButNeverFromThoseStillShown) {
   Atlas atlas;
-  auto showBackdrops = [&] {
-    atlas.Trim();
-    for (uint32_t i = 0; i < 8; ++i) {
-      if (!atlas.Find({nullptr, i})) atlas.Add({nullptr, i}, {2000, 2000}, {});
-    }
+  int paintings = 0;
+  std::vector<AtlasRegion> shown;
+  const auto show = [&](uint32_t picture, glm::ivec2 size) {
+    const std::optional<AtlasRegion> known = atlas.Find({nullptr, picture});
+    paintings += !known;
+    shown.push_back(known ? *known : atlas.Add({nullptr, picture}, size, {}));
   };
-  const int first = atlas.Generation();
-  for (int frame = 0; frame < 5; ++frame) showBackdrops();
-  EXPECT_EQ(atlas.Generation(), first + 1);
+  constexpr uint32_t kScreens = 60, kIconsPerScreen = 20, kLastingPictures = 8;
+  for (uint32_t frame = 0; frame < kScreens * 3; ++frame) {
+    atlas.Trim();
+    shown.clear();
+    const uint32_t first = 100 * (1 + frame / 3);
+    for (uint32_t i = 0; i < kIconsPerScreen; ++i) show(first + i, {30 + 11 * i, 250 - 9 * i});
+    show(first + kIconsPerScreen, {1000, 1000});
+    for (uint32_t i = 0; i < kLastingPictures; ++i) show(i, glm::ivec2(i < 4 ? 100 : 2000));
+
+    for (const AtlasRegion& a : shown) {
+      const auto overlaps = [&](const AtlasRegion& b) {
+        return a.page == b.page && a.uv.min.x < b.uv.max.x && b.uv.min.x < a.uv.max.x &&
+               a.uv.max.y < b.uv.min.y && b.uv.max.y < a.uv.min.y;
+      };
+      ASSERT_EQ(std::ranges::count_if(shown, overlaps), 1);
+    }
+  }
+  EXPECT_EQ(paintings, kScreens * (kIconsPerScreen + 1) + kLastingPictures);
+  EXPECT_LE(atlas.PageCount(), 9);
 }
 
 TEST(Sprite, IsOneObjectPerNameAndRefusesBadPictures) {
