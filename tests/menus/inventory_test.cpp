@@ -9,6 +9,7 @@
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/presentation/menu_config_scriptable.h"
 #include "gamedata/running_game.h"
+#include "menus/inventory/inventory_item.h"
 #include "menus/inventory/inventory_menu_lures.h"
 #include "menus/inventory/inventory_menu_skill.h"
 #include "menus/inventory/perk_upgrade_popup.h"
@@ -191,7 +192,7 @@ TEST(PowerupBar, FollowsTheSlotsSwitchesAndLeadsToTheShop) {
   EXPECT_FALSE(Shows("x20"));
 
   Inventory().TakeShards(ShardIds::SkillShard2, 1, "test", "test");
-  Playtest::Run("tap Power1; until screen ShopMenu");
+  Playtest::Run("tap Power1; until screen Shop");
 }
 
 // The tutorial's fingers stand at fixed places, given here in UI units on a screen that is 1080 wide.
@@ -251,6 +252,18 @@ TEST(InventoryBot, UpgradesAndVariesItsLure) {
   while (bot.Tally("lures changed") == 0 && GameTime::Real() < 600) bot.TakeTurn();
   EXPECT_GT(bot.Tally("lures changed"), 0) << bot.Summary();
   EXPECT_GE(bot.Tally("upgrades bought"), 3) << bot.Summary();
+}
+
+// The main menu has the lures page and the rods page side by side, and both hear every card.
+TEST(InventoryCards, AnEquipControlIsAnsweredByItsOwnPageAlone) {
+  StartGame(Collector());
+  const auto equipControlOf = [](const char* card) {
+    Scenes::FindNamed(card)->Get<InventoryItem>()->OnEquipClicked();
+  };
+  equipControlOf("Item2");
+  equipControlOf("LureItem2");
+  EXPECT_EQ(Inventory().GetEquippedItem(ItemTypes::MainItem), ItemIds::Item2);
+  EXPECT_EQ(Inventory().GetEquippedItem(ItemTypes::LureItem), ItemIds::LureItem2);
 }
 
 }  // namespace

@@ -21,4 +21,9 @@ Task<bool> ShowIcon(Ref<Image> image, Task<Shared<Sprite>> icon) {
   co_return static_cast<bool>(sprite);
 }
 
+Task<bool> ShowIcon(Ref<Image> image, Shared<Sprite> sprite) {
+  const auto loaded = [](Shared<Sprite> picture) -> Task<Shared<Sprite>> { co_return picture; };
+  return ShowIcon(std::move(image), loaded(std::move(sprite)));
+}
+
 }  // namespace Pelorix

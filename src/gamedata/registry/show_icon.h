@@ -13,5 +13,7 @@ class Sprite;
 // icon this way. False when there was no picture to show, which leaves the image as it was.
 //   ShowIcon(_icon, GameWrapper::Instance()->GetCurrencyIconAsync(CurrencyIds::Gem));
 Task<bool> ShowIcon(Ref<Image> image, Task<Shared<Sprite>> icon);
+// The same for a picture that is at hand: it supersedes one that is still loading.
+Task<bool> ShowIcon(Ref<Image> image, Shared<Sprite> sprite);
 
 }  // namespace Pelorix

@@ -10,17 +10,17 @@ REGISTER_TYPE(RewardedAdButton);
 
 void RewardedAdButton::Describe(Type<RewardedAdButton>& type) {
   type.Field("_adPlacement", &RewardedAdButton::_adPlacement)
+      .Field("ButtonState", &RewardedAdButton::ButtonState)
       .Optional("_button", &RewardedAdButton::_button)
       .Field("_activeObjects", &RewardedAdButton::_activeObjects)
       .Field("_activeNonInteractableObjects", &RewardedAdButton::_activeNonInteractableObjects)
       .Field("_inactiveObjects", &RewardedAdButton::_inactiveObjects)
       .Optional("_scalePulse", &RewardedAdButton::_scalePulse)
-      .Field("PulseIfEnabled", &RewardedAdButton::PulseIfEnabled);
+      .Field("PulseIfEnabled", &RewardedAdButton::PulseIfEnabled)
+      .Action("Click", &RewardedAdButton::Click);
 }
 
-void RewardedAdButton::Wake() {
-  if (!_button) _button = Owner().Get<Button>();
-}
+Ref<Button> RewardedAdButton::GetButton() const { return _button ? _button : Owner().Get<Button>(); }
 
 void RewardedAdButton::SetState(AdButtonState state) {
   const bool isEnabled = state == AdButtonState::Enabled_Ad_Available;
@@ -32,8 +32,9 @@ void RewardedAdButton::SetState(AdButtonState state) {
 }
 
 void RewardedAdButton::SetButtonInteractable(bool interactable) {
-  if (!_button) return;
-  _button->SetInteractable(interactable);
+  const Ref<Button> button = GetButton();
+  if (!button) return;
+  button->SetInteractable(interactable);
   SetPulseEnabled(interactable);
 }
 

@@ -18,17 +18,21 @@ class RewardedAdButton : public Component {
   static void Describe(Type<RewardedAdButton>& type);
 
   RewardedAdPlacement AdPlacement() const { return _adPlacement; }
-  const Ref<Button>& GetButton() const { return _button; }
+  // By default the one on this object.
+  Ref<Button> GetButton() const;
   virtual void SetState(AdButtonState state);
+  // For the button of an ad network, which would play its ad here.
+  virtual void Click() {}
   // Also starts or stops the pulse.
   void SetButtonInteractable(bool interactable);
   void SetPulseEnabled(bool enabled);
 
  private:
-  void Wake() override;
   static void SetObjectsEnabled(const std::vector<Ref<SceneObject>>& objects, bool enabled);
 
   RewardedAdPlacement _adPlacement{};
+  // As authored: SetState does not change it.
+  AdButtonState ButtonState{};
   Ref<Button> _button;
   std::vector<Ref<SceneObject>> _activeObjects;
   std::vector<Ref<SceneObject>> _activeNonInteractableObjects;

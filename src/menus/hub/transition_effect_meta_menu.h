@@ -24,6 +24,10 @@ struct TransitionEffectMetaMenu {
     std::optional<Curve> function;
   };
 
+  TransitionEffectMetaMenu() = default;
+  TransitionEffectMetaMenu(std::string property, const Values& initial)
+      : label(std::move(property)), values(initial), defaults(initial) {}
+
   static void Describe(Type<TransitionEffectMetaMenu>& type);
 
   void SetDefaultValues(const Values& defaultValues) { defaults = defaultValues; }

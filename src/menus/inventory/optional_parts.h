@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
 
-// The inventory's widgets serve many layouts, so most of their parts may be left out. These leave a missing
+// A widget that serves many layouts lets content leave out some of its parts. These leave a missing
 // part alone.
 namespace Pelorix {
 

@@ -10,11 +10,6 @@
 #include "gamedata/registry/show_icon.h"
 
 namespace Pelorix {
-namespace {
-
-Task<Shared<Sprite>> AlreadyLoaded(Shared<Sprite> sprite) { co_return sprite; }
-
-}  // namespace
 
 REGISTER_TYPE(PerkButton);
 
@@ -34,8 +29,7 @@ void PerkButton::ShowState(bool unlocked) {
   _button->SetInteractable(unlocked);
   SetColors(unlocked);
   if (unlocked || !_showLockedSprite || !_lockedSprite) return SetupIcon(unlocked);
-  // This way it supersedes an icon that is still loading.
-  ShowIcon(_icon, AlreadyLoaded(_lockedSprite));
+  ShowIcon(_icon, _lockedSprite);
 }
 
 std::string PerkButton::ValueText(const PerkItemLevelInfo& entry, float value) const {

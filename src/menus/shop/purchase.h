@@ -44,11 +44,13 @@ class Purchase {
   Purchase(std::string id, double price, CurrencyIds currencyType, std::vector<PurchasePayout> payouts);
 
   double Price() const { return _price; }
+  void SetPrice(double price) { _price = price; }
   // What is debited.
   int PriceInt() const;
   // In hundredths, for analytics.
   int PriceInt100() const;
   CurrencyIds CurrencyType() const { return _currencyType; }
+  void SetCurrencyType(CurrencyIds currencyType) { _currencyType = currencyType; }
   // For analytics: "Gem,50;"
   std::string ToPayloadString(const std::string& valueDelim, const std::string& itemDelim) const;
 

@@ -16,13 +16,6 @@
 
 namespace Pelorix {
 
-namespace {
-
-// Going through ShowIcon drops whatever picture is still on its way.
-GameWrapper::Icon AtOnce(Shared<Sprite> sprite) { co_return sprite; }
-
-}  // namespace
-
 REGISTER_TYPE(TimedChestSlot);
 
 void TimedChestSlot::Describe(Type<TimedChestSlot>& type) {
@@ -107,7 +100,7 @@ void TimedChestSlot::HideAllElements() {
 void TimedChestSlot::SetEmpty() {
   HideAllElements();
   _slotText->SetKey("loc_chestslot");
-  ShowIcon(_chestImage, AtOnce(_emptyChestSprite));
+  ShowIcon(_chestImage, _emptyChestSprite);
   _slotStatus = ChestSlotStatus::Empty;
 }
 

@@ -111,7 +111,6 @@ void DailyLeagueManager::OpenLeagueEndPopup() {
   if (!popup) return;
   if (const auto result = popup->Owner().Get<DailyLeagueEndPopup>())
     result->Setup(_leagueDataObject->PlayerReward);
-  // POPUP
 }
 
 void DailyLeagueManager::DailyLeagueResultClosed() {

@@ -7,7 +7,9 @@
 #include "framework/savegame/static_write.h"
 #include "gamedata/registry/game_wrapper.h"
 #include "gamedata/registry/show_icon.h"
+#include "menus/ads/rewarded_ad_button.h"
 #include "menus/hub/menu_handler.h"
+#include "menus/inventory/optional_parts.h"
 #include "progression/quests/daily_quest_reward_ui_handler.h"
 
 namespace Pelorix {
@@ -18,6 +20,10 @@ void DailyQuestUIHandler::Describe(Type<DailyQuestUIHandler>& type) {
   type.Field("_go", &DailyQuestUIHandler::_go)
       .Field("_claim", &DailyQuestUIHandler::_claim)
       .Field("_claimed", &DailyQuestUIHandler::_claimed)
+      .Optional("_reroll", &DailyQuestUIHandler::_reroll)
+      .Optional("_rerollTimer", &DailyQuestUIHandler::_rerollTimer)
+      .Optional("_rerollTimerText", &DailyQuestUIHandler::_rerollTimerText)
+      .Optional("_buttonReroll", &DailyQuestUIHandler::_buttonReroll)
       .Field("_buttonClaim", &DailyQuestUIHandler::_buttonClaim)
       .Field("_buttonGo", &DailyQuestUIHandler::_buttonGo)
       .Field("_description", &DailyQuestUIHandler::_description)
@@ -35,13 +41,17 @@ void DailyQuestUIHandler::Setup(const DailyQuest& quest, int currentProgression,
                                 DailyQuestRewardStatus status) {
   const bool isClaimed = status == DailyQuestRewardStatus::Claimed;
   _questId = quest.Id;
+  _rerollActive = false;
   _go->SetActive(status == DailyQuestRewardStatus::Unclaimable);
   _claim->SetActive(status == DailyQuestRewardStatus::Claimable);
   _claimed->SetActive(isClaimed);
+  ShowPart(_reroll, false);
+  ShowPart(_rerollTimer, false);
   ToggleActiveBackground(!isClaimed);
   Listen(_buttonGo->OnClick, [menu = quest.GoMenu] { MenuHandler::GoToMenu(menu); });
   Listen(_buttonClaim->OnClick,
          [this] { DailyQuestManager::Instance()->ClaimQuest(_questId, "UI", "Claim"); });
+  if (_buttonReroll) Listen(_buttonReroll->GetButton()->OnClick, &DailyQuestUIHandler::RerollClicked);
 
   const int cap = quest.ProgressionCap;
   const int progress = isClaimed ? cap : Clamp(currentProgression, 0, cap);

@@ -8,6 +8,7 @@ namespace Pelorix {
 class Button;
 class DailyQuestRewardUIHandler;
 class Image;
+class RewardedAdButton;
 class Text;
 
 // One quest's row. It is set up once: the page makes new rows whenever anything changes.
@@ -17,6 +18,8 @@ class DailyQuestUIHandler : public Component {
 
   // `currentProgression` is how far the counter has grown since the draw.
   void Setup(const DailyQuest& quest, int currentProgression, DailyQuestRewardStatus status);
+  // Notes the wish for another quest. An ad would pay for it, so the row never offers it.
+  void RerollClicked() { _rerollActive = true; }
 
  private:
   void ToggleActiveBackground(bool active) const;
@@ -25,6 +28,10 @@ class DailyQuestUIHandler : public Component {
   Ref<SceneObject> _go;
   Ref<SceneObject> _claim;
   Ref<SceneObject> _claimed;
+  Ref<SceneObject> _reroll;
+  Ref<SceneObject> _rerollTimer;
+  Ref<Text> _rerollTimerText;
+  Ref<RewardedAdButton> _buttonReroll;
   Ref<Button> _buttonClaim;
   Ref<Button> _buttonGo;
   Ref<Text> _description;
@@ -37,6 +44,7 @@ class DailyQuestUIHandler : public Component {
   std::vector<Ref<SceneObject>> _inactiveDividers;
   Ref<DailyQuestRewardUIHandler> _rewardUIHandler;
   std::string _questId;
+  bool _rerollActive = false;
 };
 
 }  // namespace Pelorix

@@ -13,6 +13,8 @@
 #include "gamedata/inventory/inventory_manager.h"
 #include "gamedata/inventory/item_config_scriptable.h"
 #include "gamedata/registry/game_wrapper.h"
+#include "menus/ads/rewarded_ad_button.h"
+#include "menus/inventory/optional_parts.h"
 #include "progression/shardpacks/shard_wrapper_scriptable.h"
 
 namespace Pelorix {
@@ -64,6 +66,9 @@ void ShardPackOpeningPopup::Describe(Type<ShardPackOpeningPopup>& type) {
       .Field("_shardBackgroundRare", &Self::_shardBackgroundRare)
       .Field("_shardBackgroundEpic", &Self::_shardBackgroundEpic)
       .Field("_shardBackgroundLegendary", &Self::_shardBackgroundLegendary)
+      .Optional("_mysteryCard", &Self::_mysteryCard)
+      .Optional("_mysteryCardAdButton", &Self::_mysteryCardAdButton)
+      .Optional("_mysteryCardRevealFX", &Self::_mysteryCardRevealFX)
       .Field("_stage", &Self::_stage)
       .Field("_itemNameText", &Self::_itemNameText)
       .Field("_rarityText", &Self::_rarityText)
@@ -74,6 +79,9 @@ void ShardPackOpeningPopup::Describe(Type<ShardPackOpeningPopup>& type) {
 }
 
 void ShardPackOpeningPopup::Enabling() {
+  ShowPart(_mysteryCard, false);
+  ShowPart(_mysteryCardAdButton, false);
+  ShowPart(_mysteryCardRevealFX, false);
   if (!_shardPacks.empty()) AsyncOpenShardPacks();
   // Being hidden under another popup has put the stage back to its first state.
   if (!_stageState.empty()) _stage->Play(_stageState);

@@ -15,6 +15,7 @@ class Animator;
 class Image;
 class ItemConfigScriptable;
 class RewardItem;
+class RewardedAdButton;
 class Sprite;
 class Text;
 
@@ -69,6 +70,10 @@ class ShardPackOpeningPopup : public Component {
   Shared<Sprite> _shardBackgroundRare;
   Shared<Sprite> _shardBackgroundEpic;
   Shared<Sprite> _shardBackgroundLegendary;
+  // An extra card that an ad would pay for. It stays hidden.
+  Ref<SceneObject> _mysteryCard;
+  Ref<RewardedAdButton> _mysteryCardAdButton;
+  Ref<SceneObject> _mysteryCardRevealFX;
   // The show around the cards. It has the states Closed and Recap, and one named after each rarity.
   Ref<Animator> _stage;
   Ref<Text> _itemNameText;

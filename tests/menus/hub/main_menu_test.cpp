@@ -4,10 +4,13 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_inspector.h"
 #include "framework/bootstrap/game_bootstrapper.h"
+#include "framework/tutorial/tutorial_config_scriptable.h"
+#include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/running_game.h"
 #include "gamedata/time/time_manager.h"
 #include "menus/hub/menu_handler.h"
 #include "menus/hub/snap_pager_meta_menu.h"
+#include "menus/settings/settings_menu.h"
 #include "playtest/bot/bot.h"
 #include "progression/badges/badge_manager.h"
 #include "progression/quests/daily_quest_manager.h"
@@ -191,6 +194,90 @@ TEST_F(MainMenu, AnEndlessPagerWrapsBothWays) {
   pager->GoToNextPanel();
   Playtest::Wait(2);
   EXPECT_EQ(pager->CurrentPanel(), 1);
+}
+
+TEST_F(MainMenu, AnUprightPagerFollowsUprightSwipes) {
+  const auto pager = SpawnPager("movementAxis: Vertical, minimumSwipeSpeed: 100");
+  SwipeOn();
+  EXPECT_EQ(pager->CurrentPanel(), 0);
+  Swipe("270 300 270 500");
+  EXPECT_EQ(pager->CurrentPanel(), 1);
+  Swipe("270 600 270 400");
+  EXPECT_EQ(pager->CurrentPanel(), 0);
+}
+
+TEST_F(MainMenu, AFreePagerCentresItsPagesWhereverTheyLie) {
+  const auto pager = SpawnPager("movementType: Free");
+  UiRect& row = pager->Owner().Get<ScrollView>()->Content();
+  row.SetAnchors(Vec2(0), Vec2(0));
+  row.SetPivot(Vec2(0));
+  row.SetSizeDelta(Vec2(9000));
+  UiRect& page = UiRect::Of(*row.Owner().Child(2));
+  page.SetAnchors(Vec2(0), Vec2(0));
+  page.SetAnchoredPosition({3000, 4000});
+  pager->GoToPanel(2);
+  Playtest::Wait(2);
+  EXPECT_EQ(pager->CurrentPanel(), 2);
+  EXPECT_LT(glm::distance(page.Owner().Position(), pager->Owner().Position()), 0.01f);
+}
+
+TEST_F(MainMenu, APagerKeepsToItsPageWhileOthersComeAndGo) {
+  const auto pager = SpawnPager("");
+  const SceneObject& row = pager->Owner().Get<ScrollView>()->Content().Owner();
+  const auto centred = [&] {
+    Playtest::Wait(1);
+    const Ref<SceneObject> page = row.Child(pager->CurrentPanel());
+    EXPECT_LT(glm::distance(page->Position(), pager->Owner().Position()), 0.01f);
+    return page->Name();
+  };
+  pager->GoToPanel(2);
+  pager->RemoveFromFront();
+  EXPECT_EQ(centred(), "C");
+  pager->AddToFront(*Spawn("[{name: Spare, UiRect: {}}]"));
+  EXPECT_EQ(centred(), "C");
+  pager->RemoveFromBack();
+  pager->RemoveFromBack();
+  EXPECT_EQ(centred(), "B");
+}
+
+TEST_F(MainMenu, TransitionEffectsFollowEachPagesDistance) {
+  const auto pager = SpawnPager(R"(transitionEffects: [
+      {label: localScale.y, values: {function: {-1000: 0.5, 0: 1, 1000: 0.5}}}])");
+  const SceneObject& row = pager->Owner().Get<ScrollView>()->Content().Owner();
+  pager->GoToPanel(1);
+  Playtest::Wait(2);
+  EXPECT_NEAR(row.Child(0)->LocalScale().y, 0.5f, 0.01f);
+  EXPECT_NEAR(row.Child(1)->LocalScale().y, 1, 0.01f);
+}
+
+class TutorialInTheMenu : public MainMenu {
+ protected:
+  static void RunStep(TutorialPopupActionType action) {
+    const TutorialStepIds done = CurrentTutorialStage();
+    Config<TutorialConfigScriptable>()->TutorialSteps = {
+        {.id = TutorialStepIds::Step35, .nextStepId = done, .action = action, .ctaMenu = MenuIds::Lures}};
+    TutorialManager::Instance()->SetTutorialStage(TutorialStepIds::Step35);
+    Playtest::Wait(2);
+    EXPECT_EQ(CurrentTutorialStage(), done);
+  }
+};
+
+TEST_F(TutorialInTheMenu, StepsLeadToPagesPopupsAndTheWorld) {
+  RunStep(TutorialPopupActionType::GoToAMenu);
+  EXPECT_EQ(MenuHandler::ActiveMenu, MenuIds::Lures);
+
+  RunStep(TutorialPopupActionType::OpenSettings);
+  RunStep(TutorialPopupActionType::OpenSettings);
+  ASSERT_TRUE(Scenes::Find<SettingsMenu>());
+  Playtest::Run("tap Close; wait 1");
+  EXPECT_FALSE(Scenes::Find<SettingsMenu>(true));
+
+  RunStep(TutorialPopupActionType::OpenTrophyRoad);
+  EXPECT_EQ(GameBootstrapper::ScreenName(), "Trophy Road");
+
+  RunStep(TutorialPopupActionType::Play1P);
+  Playtest::Until("the world", [] { return Bot::Find("OpenMenu").has_value(); });
+  EXPECT_FALSE(TrophyRoadManager::Instance()->IsTrophyRoadOpen());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ TEST_F(OverlayMenu, OpensEveryMenuOverTheWorldAndLeadsBackToTheMainMenu) {
     SCOPED_TRACE(way);
     Playtest::Run(fmt::format("{}; wait 0.5", way));
     EXPECT_EQ(Scenes::Find<PopupMenuBase>()->MenuId(), menu);
+    EXPECT_EQ(GameBootstrapper::ScreenName(), EnumName(menu));
     Playtest::Run("tap CloseMenu; wait 0.5");
     EXPECT_EQ(GameBootstrapper::ScreenName(), "Main Menu");
     EXPECT_TRUE(Bot::Find("OpenMenu"));

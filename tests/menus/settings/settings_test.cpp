@@ -1,7 +1,9 @@
 #include "engine/ui/ui_inspector.h"
+#include "gamedata/profile/player_profile_scriptable.h"
 #include "gamedata/running_game.h"
 #include "gamedata/settings/game_settings_manager.h"
 #include "gamedata/settings/game_settings_scriptable.h"
+#include "menus/settings/stage_selector.h"
 
 namespace Pelorix {
 namespace {
@@ -45,6 +47,22 @@ TEST_F(SettingsPopup, HidesASwitchThatTheGameDoesNotUse) {
   Playtest::Run("tap Home/Settings; wait 0.5");
   EXPECT_FALSE(UiInspector::ShowsText("Sounds"));
   EXPECT_TRUE(UiInspector::ShowsText("Music"));
+}
+
+using StageStrip = RunningGame;
+
+// Outside the pager, which would take a sideways drag for itself.
+TEST_F(StageStrip, IsSwipedToAnotherStageWhereStagesAreSelectable) {
+  Config<PlayerProfileScriptable>()->selectableStages = true;
+  const Ref<StageSelector> strip = Spawn(R"([{use: ui/canvas, Canvas: {order: 50},
+      children: [{use: menus/hub/road_widget, set: {Stages.Image: {color: "#00000000"}}}]}])")
+                                       ->GetInChildren<StageSelector>();
+  Playtest::Wait(1);
+  EXPECT_EQ(strip->GetSelectedStage(), 0);
+
+  Playtest::Run("drag 420 460 120 460; wait 2");
+  EXPECT_EQ(strip->GetSelectedStage(), 1);
+  EXPECT_TRUE(UiInspector::ShowsText(Registry().GetStageName(1)));
 }
 
 }  // namespace

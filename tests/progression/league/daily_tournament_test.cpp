@@ -1,5 +1,6 @@
 #include "duels/screens/reward_popup.h"
 #include "engine/core/format.h"
+#include "engine/platform/clock.h"
 #include "engine/ui/ui_inspector.h"
 #include "fishing/config/fish_config_scriptable.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
@@ -7,6 +8,7 @@
 #include "progression/league/daily_league_end_popup.h"
 #include "progression/league/daily_league_manager.h"
 #include "progression/league/league_config_scriptable.h"
+#include "progression/league/league_manager.h"
 #include "support/world_fixture.h"
 
 namespace Pelorix {
@@ -109,6 +111,32 @@ TEST(DailyTournament, TheBotCollectsItsResultAndTheSeasons) {
   EXPECT_EQ(bot.Tally("tournaments finished"), 1);
   EXPECT_EQ(bot.Tally("seasons finished"), 1);
   EXPECT_GT(bot.Tally("fish caught"), 0);
+}
+
+TEST(DailyTournament, EndsAndPaysOnceInEveryTimeZone) {
+  World::Enter();
+  Config<DailyLeagueConfigScriptable>()->startAtUTCMidnight = true;
+  int ends = 0;
+  DailyLeagueManager::leagueEndEvent.SubscribeForever([&] { ++ends; });
+  int paid = 0;
+  for (const int zone : {14, -11, 0}) {
+    SCOPED_TRACE(zone);
+    CatchTournamentFish(5000);
+    paid += Tournament().GetDailyLeagueReward(1)->coins;
+    ends = 0;
+    Playtest::Skip(2 * kDaySeconds + 5 * 3600);
+    Clock::SetUtcOffset(TimeSpan::FromHours(zone));
+    // The season has ended too, and would put its own popup and prize in the way.
+    Playtest::Wait(2);
+    LeagueManager::Instance()->GetPromotion();
+    Playtest::Run("tap OpenMenu; until text Your place: 1; wait 1; tap Claim");
+    Playtest::Until("the popup's end", [] { return !ShowsResult(); });
+    Playtest::Run("wait 2; tap Frame/Close; wait 1");
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(Coins(), paid);
+    EXPECT_TRUE(Data().Active && !ShowsResult());
+    EXPECT_GT(Tournament().GetLeagueTimeLeft(), TimeSpan());
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <filesystem>
+
+#include "duels/playsequence/integration_config_scriptable.h"
 #include "engine/ui/ui_inspector.h"
 #include "framework/highlight/highlighter.h"
 #include "framework/tutorial/tutorial_manager.h"
@@ -200,6 +203,27 @@ TEST_F(RunningGame, TheBotClaimsTheWholeRoadAndWithItTheStagesAndTheQuestsPage) 
   EXPECT_EQ(Profile().GetStage(), World::kIslandCount - 1);
   Playtest::Run("wait 1; tap QuestsTab; wait 2");
   EXPECT_EQ(MenuHandler::ActiveMenu, MenuIds::DailyQuests);
+}
+
+TEST(TrophyRoad, SwitchedOffItFollowsNothingAndTheMenusDoWithoutIt) {
+  const Playtest::Options options = AfterTutorial();
+  Playtest::Launch(options);
+  const auto rules = Assets::Load<IntegrationConfigScriptable>("config/tuning/integration");
+  rules->enableTrophyRoad = rules->enableTimedChests = false;
+  Playtest::Run("start; wait 1");
+  TrophyRoadManager::OnTrophyCountChanged.SubscribeForever([](auto&&...) { ADD_FAILURE(); });
+
+  RaiseTrophiesTo(Steps().at(1));
+  Wallet().DequeueAllVisuals();
+  EXPECT_FALSE(Road().CanClaimReward(Steps().at(0).id));
+  EXPECT_EQ(Road().GetMaxTrophiesReached(), 0);
+  Playtest::Run("wait 2; tap TrophiesSlot/Trophies; tap TrophyRoadButton; wait 1");
+  EXPECT_TRUE(UiInspector::ShowsText(ToText(Steps().at(1).requiredTrophies)));
+  EXPECT_FALSE(Road().IsTrophyRoadOpen());
+  Playtest::Run("tap RodsTab; wait 1; tap PowersTab; wait 1; tap HomeTab; wait 1; tap Play");
+  UntilPressable("OpenMenu");
+  EXPECT_FALSE(
+      std::filesystem::exists(options.dataDirectory + "/" + TrophyRoadManager::TESSEL_SAVE_FILE_NAME));
 }
 
 }  // namespace
