@@ -19,6 +19,8 @@
 namespace Pelorix {
 namespace {
 
+constexpr char kSlowChest[] = R"({"Rarity":1,"ShardPackId":[1001],"_unlockDurationSeconds":28800})";
+
 bool IsSoaking() { return std::getenv("FISHING_LONG_TESTS") != nullptr; }
 int Amount(int usually, int whenSoaking) { return IsSoaking() ? whenSoaking : usually; }
 
@@ -73,12 +75,18 @@ Playtest::Options Veteran(int coins, int gems) {
       "FishInBag":[{"FishId":6,"Weight":0.5}],"RecordFish":[{"FishId":6,"Weight":0.8}],
       "SinglePlayerFishCount":40,"DuelFishCount":9,"DuelCount":3,
       "PlayerIslandId":1,"PlayerCoordinateX":-5.4,"PlayerCoordinateZ":-20})");
-  WriteSave(options, "TesselMetaTimedChestDataObject", R"({"claimedRiggedChestBookmark":99,"timedChests":{
-      "2":{"Rarity":1,"ShardPackId":[1001],"_unlockDurationSeconds":28800}}})");
+  WriteSave(options, "TesselMetaTimedChestDataObject",
+            fmt::format(R"({{"claimedRiggedChestBookmark":99,"timedChests":{{"2":{}}}}})", kSlowChest));
   return options;
 }
 
-Playtest::Options RichVeteran() { return Veteran(60'000, 900); }
+// With no room for another chest, of which the game warns before a match.
+Playtest::Options RichVeteran() {
+  const Playtest::Options options = Veteran(60'000, 900);
+  WriteSave(options, "TesselMetaTimedChestDataObject",
+            fmt::format(R"({{"timedChests":{{"1":{0},"2":{0},"3":{0},"4":{0}}}}})", kSlowChest));
+  return options;
+}
 
 // The game is launched again some hours after the bot has played that long.
 Playtest::Options AfterPlaying(Playtest::Options options, int minutes) {
@@ -230,7 +238,7 @@ TEST_P(HardshipOfADamagedSave, StillGivesAGameThatPlays) {
   const std::vector<std::string> keys = SaveKeys(played);
   // The short form damages half of the files at a time, and the long form each by itself.
   const int rounds = Amount(2, Count(keys));
-  for (int round = 0; round < rounds; ++round) {
+  for (int round = 0; round < rounds && !HasFailure(); ++round) {
     Playtest::Options options = played;
     options.dataDirectory = Playtest::MakeTemporaryDirectory();
     std::filesystem::copy(played.dataDirectory, options.dataDirectory);

@@ -4,11 +4,8 @@
 
 #include "duels/ai/ai_character.h"
 #include "duels/duel/duel_manager.h"
-#include "engine/navigation/nav_agent.h"
-#include "engine/navigation/navigation.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scenes.h"
-#include "fishing/player/nav_mesh_character_controller.h"
 #include "fishing/player/player_character.h"
 #include "fishing/state/fishing_game_manager.h"
 #include "gamedata/inventory/item_config_scriptable.h"
@@ -36,11 +33,6 @@ constexpr double kReadingSeconds = 1.5;
 
 bool FeelsLikeADuel(const Bot& bot) {
   return bot.Tally("fish caught") >= kFishPerDuel * (bot.Tally(kWon) + bot.Tally(kLost)) + kFishPerDuel / 2;
-}
-
-bool CanBeWalkedTo(const Vec3& place) {
-  const Ref<NavAgent> player = PlayerCharacter::CharacterController()->Owner().Get<NavAgent>();
-  return !Navigation::FindPath(player->Owner().Position(), place, player->areaMask).partial;
 }
 
 // Goes for the target fish for which it has fewer points.

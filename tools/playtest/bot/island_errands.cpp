@@ -58,6 +58,7 @@ bool PayBridge(Bot& bot) {
   const Ref<Bridge> bridge = FirstLockedBridge();
   if (!bridge || bridge->AmountLeft() > CoinTally::Balance()) return false;
   if (bridge->LevelRequirement() > PlayerProfileManager::Instance()->GetPlayerLevel()) return false;
+  if (!CanBeWalkedTo(bridge->Owner().Position())) return false;
   if (!Visit(bot, bridge->Owner().Position(), [&] { return bridge && bridge->IsOpen(); })) return true;
   bot.Achieved("bridges opened");
   Playtest::Wait(kWatchingGateSeconds);

@@ -13,7 +13,6 @@
 #include "fishing/player/nav_mesh_character_controller.h"
 #include "fishing/player/player_character.h"
 #include "fishing/state/fishing_game_manager.h"
-#include "playtest/bot/angling.h"
 #include "playtest/bot/bot.h"
 #include "playtest/playtest.h"
 
@@ -116,14 +115,15 @@ std::optional<Vec3> ShoreTowards(const Vec3& direction) {
     const auto stand =
         Navigation::Sample(PlayerPosition() + direction * distance, kShoreSearchStep, OpenAreas());
     if (!stand || !HasOpenWater(*stand, direction) || IsNearDuelArea(*stand)) continue;
-    if (Navigation::FindPath(PlayerPosition(), *stand, OpenAreas()).partial) return std::nullopt;
+    if (!CanBeWalkedTo(*stand)) return std::nullopt;
     return Navigation::Sample(*stand + direction * kShoreSearchStep, kClearOfLand, OpenAreas());
   }
   return std::nullopt;
 }
 
+// Also where the cast button is lit: there was no open water under the marker, or it would have cast.
 bool LookForShore(Bot& bot) {
-  if (!CanWalk() || CanCast()) return false;
+  if (!CanWalk()) return false;
   if (WalkToShore(bot)) return true;
   // None is in sight from some corners, such as a gate's.
   WalkTowards(bot, FishMarket::OnIsland(FishingGameManager::Instance()->GetPlayerIslandId())->SalesPosition(),
@@ -150,6 +150,10 @@ bool CanWalk() {
   return std::ranges::any_of(UiInspector::Elements(), [](const UiElement& element) {
     return element.object->Name() == "Joystick" && !element.covered;
   });
+}
+
+bool CanBeWalkedTo(const Vec3& place) {
+  return !Navigation::FindPath(PlayerPosition(), place, OpenAreas()).partial;
 }
 
 bool WalkTowards(Bot& bot, const Vec3& goal, double seconds) {

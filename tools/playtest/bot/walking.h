@@ -9,6 +9,8 @@ class Bot;
 
 // Whether the player is in the world and free to move, with nothing over the joystick.
 bool CanWalk();
+// False for a place behind a locked gate.
+bool CanBeWalkedTo(const Vec3& place);
 // Follows the way to `goal` for `seconds` at most. True once the player is there, or as near as one can get.
 bool WalkTowards(Bot& bot, const Vec3& goal, double seconds = 3);
 // Turns on the spot, as far as the bot's hands allow.
