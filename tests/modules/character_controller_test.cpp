@@ -3,7 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
-#include "playtest/bot/bot.h"
+#include "engine/ui/ui_inspector.h"
 #include "support/testing.h"
 
 namespace Pelorix::FishingGame {
@@ -25,12 +25,17 @@ class CharacterSample : public testing::Test {
 
 TEST_F(CharacterSample, WalksDownThePierFallsOffItsEndAndStops) {
   EXPECT_TRUE(IsGrounded());
-  const Vec2 stick = *Bot::Find("Joystick");
+  const Vec2 stick = UiInspector::Locate("Joystick").value();
   Playtest::Press(stick);
   Playtest::Move(stick - Vec2(0, 80));
   // Stick and key together are no faster than one of them.
-  Playtest::Run("key Down down; wait 1");
-  EXPECT_NEAR(Velocity().z, 4, 0.4f);
+  Playtest::Run("key Down down");
+  float topSpeed = 0;
+  for (int frame = 0; frame < Playtest::kFramesPerSecond; ++frame) {
+    Playtest::Step();
+    topSpeed = std::max(topSpeed, Velocity().z);
+  }
+  EXPECT_NEAR(topSpeed, 4, 0.2f);
   EXPECT_GT(_walker->Forward().z, 0.99f);
 
   Playtest::Until("the end of the pier", [&] { return _walker->Position().z > 8.5f && !IsGrounded(); }, 3);

@@ -68,7 +68,7 @@ TEST_F(OldCatching, FollowingTheZoneEarnsSkillAndTheFishIsBagged) {
   HookAFish();
   const float bite = GameTime::Now();
   Playtest::Wait(0.5);
-  const Vec2 reel = *Bot::Find("ReelButton");
+  const Vec2 reel = Bot::Find("ReelButton").value();
   int bestCombo = 0;
   for (bool held = false; _game->IsPlaying(); bestCombo = std::max(bestCombo, Combo())) {
     const bool hold = Fill() * 1000 < ZoneX() + 120;

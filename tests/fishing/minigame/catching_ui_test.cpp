@@ -77,7 +77,7 @@ TEST_F(Catching, ANeglectedFishWarnsAndGetsAway) {
 TEST_F(Catching, ABeginnersFishWaits) {
   StandAtTheShore(4);
   HookAFish();
-  Playtest::Press(*Bot::Find("ReelButton"));
+  Playtest::Press(Bot::Find("ReelButton").value());
   Playtest::Until("the zone", [&] { return _game->FillIsInsideTarget(); }, 10);
   Playtest::Wait(0.2);
   Playtest::Release();

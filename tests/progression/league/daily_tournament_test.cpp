@@ -64,7 +64,7 @@ TEST(DailyTournament, EndsPaysOnceAndStartsAgainWithNewFish) {
   }
   InOwnProcess([&] {
     World::Enter(options);
-    const Vec2 claim = *UiInspector::Locate("Claim");
+    const Vec2 claim = UiInspector::Locate("Claim").value();
     Playtest::Tap(claim);
     Playtest::Tap(claim);
     Playtest::Until("the popup's end", [] { return !ShowsResult(); });
