@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_time.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_inspector.h"
 #include "framework/highlight/highlighter.h"
 #include "framework/popups/popup.h"
@@ -10,10 +11,13 @@
 #include "gamedata/presentation/menu_config_scriptable.h"
 #include "gamedata/running_game.h"
 #include "menus/inventory/inventory_item.h"
+#include "menus/inventory/inventory_item_toggle_button.h"
 #include "menus/inventory/inventory_menu_lures.h"
 #include "menus/inventory/inventory_menu_skill.h"
 #include "menus/inventory/perk_upgrade_popup.h"
 #include "playtest/bot/bot.h"
+#include "progression/badges/badge_manager.h"
+#include "progression/trophyroad/trophy_road_manager.h"
 #include "support/world_fixture.h"
 
 namespace Pelorix {
@@ -264,6 +268,40 @@ TEST(InventoryCards, AnEquipControlIsAnsweredByItsOwnPageAlone) {
   equipControlOf("LureItem2");
   EXPECT_EQ(Inventory().GetEquippedItem(ItemTypes::MainItem), ItemIds::Item2);
   EXPECT_EQ(Inventory().GetEquippedItem(ItemTypes::LureItem), ItemIds::LureItem2);
+}
+
+TEST(InventoryCards, AReusedCardKeepsNothingOfItsLastItem) {
+  StartGame(Collector());
+  const auto card =
+      Spawn("[{use: ui/canvas, children: [{use: inventory/card}]}]")->GetInChildren<InventoryItem>();
+  const auto marksOf = [&](ItemIds item) {
+    card->SetupItem(Registry().GetItemConfig(item));
+    return std::pair(card->Owner().Find("Badge")->Get<Image>()->IsEnabled(),
+                     card->Owner().Find("Road")->IsActiveSelf());
+  };
+  const auto& rods = Registry().GetValidItemIds(ItemTypes::MainItem);
+  const auto onTheRoad = std::ranges::find_if(rods, [](ItemIds rod) {
+    return !Inventory().IsItemUnlocked(rod) &&
+           TrophyRoadManager::Instance()->TryGetItemUnlockTrophyCount(rod);
+  });
+  ASSERT_NE(onTheRoad, rods.end());
+  BadgeManager::Instance()->AddInventoryItemBadge(*onTheRoad);
+  EXPECT_EQ(marksOf(*onTheRoad), std::pair(true, true));
+  EXPECT_EQ(marksOf(ItemIds::LureItem4), std::pair(false, false));
+}
+
+TEST(InventoryCards, OnlyAPowerUpsToggleFollowsThePowerUpSlot) {
+  StartGame(Collector());
+  const auto toggle = Spawn("[{use: ui/canvas, children: [{use: inventory/power_button}]}]")
+                          ->GetInChildren<InventoryItemToggleButton>();
+  Inventory().SetEquippedSkillItemEnabled(ItemTypes::SkillItem, ItemIds::SkillItem1, ItemEquipSlot::Slot1,
+                                          false);
+  toggle->SetEnabled(true);
+  toggle->SetupItem(ItemTypes::LureItem, ItemIds::LureItem1, ItemEquipSlot::Slot1);
+  Playtest::Wait(0.5);
+  EXPECT_TRUE(toggle->Enabled());
+  toggle->SetupItem(ItemTypes::SkillItem, ItemIds::SkillItem1, ItemEquipSlot::Slot1);
+  EXPECT_FALSE(toggle->Enabled());
 }
 
 }  // namespace

@@ -185,5 +185,15 @@ TEST(Chests, TimerTexts) {
   for (const auto& [seconds, text] : cases) EXPECT_EQ(TimedChestSlot::GetFormattedTimerText(seconds), text);
 }
 
+TEST(Chests, APaidChestIsGrantedThoughNoPopupOpens) {
+  StartGame(WithTwoChests());
+  const auto grants = WatchGrants("TimedChest");
+  SetGems(Chests().GetChestUnlockPrice(1));
+  EmptyEveryOpener();
+  Chests().ClaimChestWithGems(1, "test", "test");
+  EXPECT_THAT(*grants, ElementsAre(RewardIds::TimedChestRewardRare));
+  EXPECT_FALSE(Chests().GetChest(1));
+}
+
 }  // namespace
 }  // namespace Pelorix::Rewards

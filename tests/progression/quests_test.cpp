@@ -196,5 +196,20 @@ TEST(Badges, FollowTheFreePacksAndTheTrophyRoad) {
   EXPECT_FALSE(road->IsEnabled());
 }
 
+TEST(Quests, PayThoughNoPopupOpens) {
+  StartGame(AfterTutorial());
+  UnlockQuests();
+  VisitQuests();
+  FinishAllQuests();
+  const auto questGrants = WatchGrants("UI");
+  const auto bigGrants = WatchGrants("DailyQuest");
+  EmptyEveryOpener();
+  for (const CurrentQuest& entry : Quests().GetDailyQuests())
+    Quests().ClaimQuest(entry.quest.Id, "UI", "Claim");
+  EXPECT_TRUE(Quests().ClaimBigReward("test", "test"));
+  EXPECT_EQ(questGrants->size(), Quests().GetDailyQuests().size());
+  EXPECT_EQ(Count(*bigGrants), 1);
+}
+
 }  // namespace
 }  // namespace Pelorix::Rewards

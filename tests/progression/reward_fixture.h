@@ -4,6 +4,7 @@
 #include "engine/ui/ui_inspector.h"
 #include "framework/popups/popup.h"
 #include "framework/popups/popup_manager.h"
+#include "framework/popups/popup_opener.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
 #include "gamedata/running_game.h"
 #include "playtest/bot/bot.h"
@@ -36,6 +37,13 @@ inline void CollectRewards() {
   Bot bot;
   for (int turn = 0; turn < 200 && HasPopup(); ++turn) bot.TakeTurn();
   EXPECT_FALSE(HasPopup());
+}
+
+// From now on no opener that exists gives a popup, but for that of a new level, whose popup is its grant.
+inline void EmptyEveryOpener() {
+  for (const auto& opener : Scenes::FindAll<PopupOpener>()) {
+    if (&opener->Owner() != &Profile().Owner()) opener->popupGameobject = opener->popupPortraitPrefab = {};
+  }
 }
 
 // Puts a popup over whatever is showing, and takes it away again.

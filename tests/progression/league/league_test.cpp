@@ -10,6 +10,7 @@
 #include "progression/league/league_manager.h"
 #include "progression/league/league_simple_view.h"
 #include "progression/league/promotion_area.h"
+#include "progression/reward_fixture.h"
 
 namespace Pelorix {
 namespace {
@@ -191,6 +192,14 @@ TEST(League, ADamagedRecordGivesAPlayableLeague) {
       EXPECT_FALSE(HasPopup());
     });
   }
+}
+
+TEST(League, AResultGoesOnWaitingWhenItsPopupDoesNotOpen) {
+  StartGame(WithSeason(0, 0, R"(,"UncheckedPromotions":[1])"));
+  Rewards::EmptyEveryOpener();
+  Playtest::Run("tap LeagueTab; wait 1");
+  EXPECT_FALSE(HasPopup());
+  EXPECT_THAT(Data().UncheckedPromotions, ElementsAre(1));
 }
 
 }  // namespace
