@@ -34,9 +34,10 @@ void Report(SceneLoadingState state) { SceneLoader::Instance()->SetState(state);
 Routine Load(std::string scene) { return SceneLoader::LoadSceneAdditive(std::move(scene)); }
 Routine Unload(std::string scene) { return SceneLoader::UnloadScene(std::move(scene)); }
 // A player who has just finished the tutorial is still in its scene, which holds what the world has spawned.
+// It goes last, or the fishers would play a frame without their lures.
 Routine UnloadGameScenes() {
-  if (Scenes::IsLoaded(kTutorialScene)) co_await Unload(kTutorialScene);
   co_await SceneLoader::UnloadScenes(Settings()->GameSceneNames);
+  co_await Unload(kTutorialScene);
 }
 
 Routine LoadAndActivateGameScenes() {
