@@ -189,6 +189,22 @@ TEST_F(Lifetimes, ARaiseGoesOverASnapshotAndSkipsTheDestroyed) {
   event.Raise("outer");
   EXPECT_THAT(TakeTrace(), ElementsAre("First inner", "Removed outer"));
   EXPECT_EQ(Log::TakeFaults().size(), 1u);
+
+  // A handler that leaves and destroys its own listener may still use both until it returns.
+  Event<> leaving;
+  const auto self = NewProbe("Self");
+  auto subscription = std::make_shared<Subscription>();
+  *subscription = leaving.Subscribe(self.Get(), [probe = self.Get(), subscription] {
+    subscription->Cancel();
+    probe->Owner().DestroyNow();
+    probe->Note("left, and still here");
+  });
+  leaving.Raise();
+  leaving.Raise();
+  Playtest::Step();
+  leaving.Raise();
+  EXPECT_THAT(TakeTrace(), ElementsAre("Self left, and still here"));
+  EXPECT_FALSE(self);
 }
 
 TEST_F(Lifetimes, ScenesFinishInOrderAndSpareWhatIsKept) {
