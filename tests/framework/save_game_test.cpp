@@ -1,6 +1,10 @@
 #include <sys/resource.h>
 
+#include <sys/wait.h>
+
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "engine/platform/files.h"
 #include "framework/privacy/privacy_manager.h"
@@ -34,6 +38,42 @@ TEST(SaveFiles, HoldTheBase64OfCompactJsonAndNothingElse) {
   EXPECT_EQ(ReadSave(options, kKey), kDefaults);
   EXPECT_EQ(Encoding::Base64Encode("Å\xFF!"), "w4X/IQ==");
   EXPECT_EQ(Encoding::TryDecodeBase64("w4X/IQ=="), "Å\xFF!");
+}
+
+TEST(SaveFiles, AFirstStartWritesEveryRecordAsTheBase64OfCompactJson) {
+  constexpr std::string_view kBase64Digits =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
+  const auto options = NewInstall();
+  Playtest::Launch(options);
+  Playtest::Run("start; wait 2");
+
+  int records = 0;
+  for (const std::string& name : Files::ListTree(options.dataDirectory)) {
+    EXPECT_FALSE(name.ends_with(".tmp") || name.ends_with(".bad")) << name;
+    if (!name.starts_with("Tessel")) continue;
+    ++records;
+    const std::string bytes = Files::Read(options.dataDirectory + "/" + name);
+    EXPECT_EQ(bytes.find_first_not_of(kBase64Digits), std::string::npos) << name;
+    const std::optional<std::string> json = Encoding::TryDecodeBase64(bytes);
+    ASSERT_TRUE(json) << name;
+    EXPECT_EQ(Encoding::Base64Encode(*json), bytes) << name;
+    const Value record = Value::ParseJson(*json);
+    EXPECT_TRUE(record.IsMap()) << name;
+    EXPECT_EQ(record.ToJson(), *json) << name;
+  }
+  EXPECT_GE(records, 15);
+}
+
+TEST(SaveFiles, PlainJsonIsReadAndTheNextSaveWritesItAsBase64) {
+  const auto options = NewInstall();
+  Files::Write(options.dataDirectory + "/" + kKey, R"({ "TOSAgreed": true })");
+  const auto privacy = StartPrivacy(options);
+  EXPECT_TRUE(privacy->TOSAgreed());
+  privacy->SetConsentGiven(true);
+  EXPECT_EQ(
+      Files::Read(options.dataDirectory + "/" + kKey),
+      Encoding::Base64Encode(
+          R"({"PseudoAnonymousAnalyticsId":"anon","TOSAgreed":true,"ConsentAsked":false,"ConsentGiven":true})"));
 }
 
 TEST(SaveFiles, ABadOneCostsOnlyItsOwnRecordAndIsKept) {
@@ -70,6 +110,26 @@ TEST(SaveFiles, AWriteThatIsCutShortLeavesTheEarlierFile) {
   EXPECT_TRUE(Log::Contains("was not saved"));
   EXPECT_TRUE(privacy->TOSAgreed());
   EXPECT_EQ(ReadSave(options, kKey), kDefaults);
+}
+
+TEST(SaveFiles, AKillDuringAWriteLeavesTheOldFileOrTheNew) {
+  const auto options = NewInstall();
+  const std::string path = options.dataDirectory + "/" + kKey;
+  for (int sitting = 0; sitting < 6; ++sitting) {
+    const pid_t game = fork();
+    if (game == 0) {
+      const auto privacy = StartPrivacy(options);
+      for (bool given = true;; given = !given) privacy->SetConsentGiven(given);
+    }
+    while (!Files::Exists(path)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50 + 13 * sitting));
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    EXPECT_THAT(ReadSave(options, kKey),
+                testing::AnyOf(kDefaults, R"({"PseudoAnonymousAnalyticsId":"anon","TOSAgreed":false,)"
+                                          R"("ConsentAsked":false,"ConsentGiven":true})"));
+    EXPECT_FALSE(Files::Exists(path + ".bad"));
+  }
 }
 
 }  // namespace
