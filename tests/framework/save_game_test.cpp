@@ -96,13 +96,24 @@ TEST(SaveFiles, ABadOneCostsOnlyItsOwnRecordAndIsKept) {
 
 TEST(SaveFiles, AWriteThatIsCutShortLeavesTheEarlierFile) {
   const auto options = NewInstall();
-  const auto privacy = StartPrivacy(options);
   Log::SetPrintedLevel(LogLevel::Fault);
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit usual{};
   getrlimit(RLIMIT_FSIZE, &usual);
   const rlimit nearlyFull{10, usual.rlim_max};
 
+  // Not even the first file fits: the game still gets its records, in memory.
+  InOwnProcess([&] {
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    const auto privacy = StartPrivacy(options);
+    privacy->SetTOSAgreed(true);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_TRUE(privacy->TOSAgreed());
+    EXPECT_TRUE(Log::Contains("was not saved"));
+    EXPECT_THAT(Files::ListTree(options.dataDirectory), testing::IsEmpty());
+  });
+
+  const auto privacy = StartPrivacy(options);
   setrlimit(RLIMIT_FSIZE, &nearlyFull);
   privacy->SetTOSAgreed(true);
   setrlimit(RLIMIT_FSIZE, &usual);

@@ -17,7 +17,8 @@ class HighlighterTest : public testing::Test {
     _screen = Spawn(R"([{name: Screen, use: ui/canvas, Canvas: {order: 2}, children: [
         {name: Cast, use: ui/button, UiRect: {at: [0, 400]}},
         {name: Shop, use: ui/button, Canvas: {overrideSorting: true, order: 3}, Raycaster: {}},
-        {name: Card, UiRect: {at: [0, -400]}, Image: {}}]}])");
+        {name: Card, UiRect: {at: [0, -400]}, Image: {}},
+        {name: Badge, UiRect: {at: [200, -400]}, Canvas: {overrideSorting: true, order: 5}, Image: {}}]}])");
     for (const auto& button : _screen->GetAllInChildren<Button>()) {
       button->OnClick.SubscribeForever([this, button] { _heard += button->Owner().Name() + " "; });
     }
@@ -47,8 +48,11 @@ TEST_F(HighlighterTest, OnlyTheItemTakesTouchesUntilTheReset) {
 
 TEST_F(HighlighterTest, OneResetUndoesSeveralHighlights) {
   const size_t components = _screen->GetAllInChildren<Component>().size();
+  // The badge is lifted with the card alone, and must get back its own sorting, not the card's.
   for (const char* name : {"Card", "Shop", "Shop"}) {
-    Highlight(name, {_screen->Find("Cast")});
+    std::vector<Ref<SceneObject>> extras = {_screen->Find("Cast")};
+    if (name == std::string("Card")) extras.push_back(_screen->Find("Badge"));
+    Highlight(name, extras);
     Playtest::Wait(0.3);
   }
   EXPECT_GT(_screen->Find("Shop")->LocalScale().x, 1);
@@ -58,6 +62,10 @@ TEST_F(HighlighterTest, OneResetUndoesSeveralHighlights) {
   EXPECT_EQ(TapEverything(), "Cast Shop ");
   EXPECT_EQ(_screen->GetAllInChildren<Component>().size(), components);
   EXPECT_EQ(_screen->Find("Shop")->Get<Canvas>()->SortingOrder(), 3);
+  const auto badge = _screen->Find("Badge")->Get<Canvas>();
+  EXPECT_TRUE(badge->OverridesSorting());
+  EXPECT_EQ(badge->SortingOrder(), 5);
+  EXPECT_FALSE(badge->GetCamera());
   for (const auto& child : _screen->Children()) EXPECT_EQ(child->LocalScale(), Vec3(1));
 }
 
