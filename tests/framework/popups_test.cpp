@@ -72,5 +72,29 @@ TEST_F(Popups, OneThatClosesOutOfTurnTakesOnlyItsOwnEntry) {
   EXPECT_TRUE(Shows(Queue()));
 }
 
+// The debug view stays above the popups, so that its buttons can open several of them by touch.
+TEST(PopupsByTouch, WaitInTurnAndStackOverEachOther) {
+  Playtest::Launch({.debug = true});
+  std::vector<std::string> closed;
+  PopupManager::PopupClosed.SubscribeForever([&](const std::string& name) { closed.push_back(name); });
+  int allClosed = 0;
+  PopupManager::OnLastPopupClosed.SubscribeForever([&] { ++allClosed; });
+  Playtest::Run("start; wait 1; tap DebugHandle; tap DebugTabs/Popups");
+  Playtest::Run("tap Queued; tap Queued; tap Stacked; tap Stacked; tap DebugHandle; wait 1");
+
+  const std::pair<const char*, const char*> answers[] = {{"SampleStacked", "OK"},
+                                                         {"SampleStacked", "Cancel"},
+                                                         {"SampleQueued", "OK"},
+                                                         {"SampleQueued", "Close"}};
+  for (const auto& [screen, button] : answers) {
+    EXPECT_EQ(GameBootstrapper::ScreenName(), screen);
+    EXPECT_EQ(allClosed, 0);
+    Playtest::Run(fmt::format("tap {}; wait 1", button));
+  }
+  EXPECT_THAT(closed, testing::ElementsAre("SampleStacked", "SampleStacked", "SampleQueued", "SampleQueued"));
+  EXPECT_EQ(allClosed, 1);
+  EXPECT_EQ(GameBootstrapper::ScreenName(), "Tutorial");
+}
+
 }  // namespace
 }  // namespace Pelorix
