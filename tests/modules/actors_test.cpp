@@ -60,11 +60,17 @@ TEST(StateAi, StatesThatAreInterruptedBeforeTheyEnterDoNoHarm) {
 TEST(StateAi, ADestroyedAiIsDroppedAndHoldsUpNoOther) {
   Playtest::Launch({.scene = "ActorsSample"});
   Crab("Pincher")->Owner().DestroyNow();
+  // Still listed until the next pass, which finds it gone.
+  Crab("Charger")->Disable();
+  Crab("Charger")->Owner().DestroyNow();
   Crab("Puffer")->Processed = false;
   Playtest::Step();
   EXPECT_TRUE(Crab("Puffer")->Processed);
-  EXPECT_EQ(Scenes::Find<AIBaseController>()->ActiveAIs().size(), 3u);
-  EXPECT_EQ(AIBaseController::TotalEnemiesKilled, 0);
+  EXPECT_EQ(Scenes::Find<AIBaseController>()->ActiveAIs().size(), 2u);
+  EXPECT_EQ(AIBaseController::TotalEnemiesKilled, 1) << "only the one that was disabled";
+  Crab("Puffer")->Processed = false;
+  Playtest::Step();
+  EXPECT_TRUE(Crab("Puffer")->Processed);
 }
 
 TEST(StateAi, APathIsKeptUntilTheAimHasMovedHalfAUnit) {

@@ -1,3 +1,4 @@
+#include "engine/platform/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_inspector.h"
 #include "modules/merge_sample.h"
@@ -45,6 +46,7 @@ TEST_F(MergeQuestSample, AnOrderIsMergedDeliveredAndStillDoneAfterARestart) {
     EXPECT_TRUE(Scenes::FindNamed("HarbourCloud"));
     EXPECT_FALSE(UiInspector::ShowsText(kSupperText));
   };
+  const std::string layoutFile = Playtest::MakeTemporaryDirectory() + "/layout.txt";
   InOwnProcess([&] {
     Open();
     DeliverFirstOrder();
@@ -54,12 +56,14 @@ TEST_F(MergeQuestSample, AnOrderIsMergedDeliveredAndStillDoneAfterARestart) {
     Drag({3, 1}, {3, 2});
     DeliverFirstOrder();
     expectDelivered();
+    Files::Write(layoutFile, Layout());
   });
   EXPECT_EQ(ReadSave(_options, QuestManager::TESSEL_SAVE_FILE_NAME),
             R"({"questStates":{"1":2,"2":1,"3":1,"4":1,"5":0,"6":0}})");
   InOwnProcess([&] {
     Open();
     expectDelivered();
+    EXPECT_EQ(Layout(), Files::Read(layoutFile)) << "the board is back as it was left";
   });
 }
 

@@ -65,6 +65,16 @@ class MergeSample : public testing::Test {
     return Board()->CellAt(cell)->isEmpty() ? kNothing : CellObject(cell)->ItemConfig()->Item();
   }
 
+  // Every cell's item, row by row.
+  static std::string Layout() {
+    std::string layout;
+    Board()->DoForEachCell([&layout](const CellHandle& cell) {
+      layout += cell->isEmpty() ? "-" : cell->MergeCellObject()->ItemConfig()->Item().ToString();
+      layout += ' ';
+    });
+    return layout;
+  }
+
   static int ItemCount() {
     int count = 0;
     Board()->DoForEachCell([&count](const CellHandle& cell) { count += !cell->isEmpty(); });
