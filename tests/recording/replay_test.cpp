@@ -203,6 +203,13 @@ TEST_F(Replays, AServerThatAnswersBadlyLeavesTheGameAsItWas) {
   EXPECT_TRUE(manager->IsReplaying() && !recorder->Owner().IsActiveSelf());
   player->StopReplay();
   EXPECT_TRUE(recorder->Owner().IsActiveSelf());
+
+  // A player that refuses to start leaves the recorder at work.
+  player->recordablePrefabExposer = nullptr;
+  manager->PlaybackLatestReplay();
+  Playtest::Step(3);
+  EXPECT_TRUE(Log::Contains("Cannot start replay, recordable prefabs not available"));
+  EXPECT_TRUE(recorder->Owner().IsActiveSelf() && !manager->IsReplaying());
 }
 
 TEST_F(Replays, AServerThatIsSlowOrDownHoldsUpNoFrame) {
