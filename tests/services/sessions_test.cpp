@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/platform/clock.h"
+#include "framework/bootstrap/game_bootstrapper.h"
 #include "framework/privacy/privacy_manager.h"
 #include "services/analytics/analytics_back_ends.h"
 #include "services/analytics/analytics_manager.h"
@@ -62,6 +63,9 @@ TEST(Sessions, StartWithoutAnInstallDateOrAnInstanceId) {
       ReadSave(options, SessionManager::TESSEL_SAVE_FILE_NAME),
       AllOf(HasSubstr(R"("InstallDateUTC":"2030-05-01T09:00:00.)"), HasSubstr(R"("InstallVersion":"0.9")")));
   EXPECT_TRUE(Log::Contains("no app-instance id"));
+  GameBootstrapper::OnScreenChanged.Raise("Somewhere");
+  EXPECT_THAT(EventsNamed(FirebaseBackEnd::kJournal, {"screen_view"}),
+              testing::Contains(HasSubstr(R"("screen_name":"Somewhere")")));
 }
 
 TEST(Analytics, EachServiceGetsWhatItCanCarry) {
