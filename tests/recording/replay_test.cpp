@@ -274,5 +274,32 @@ TEST_F(Replays, AreHeardOfNoMoreOnceTheirSceneIsGone) {
   EXPECT_FALSE(Log::HasFaults());
 }
 
+TEST(RecordingKeys, StartStopAndReplayInAReleaseBuild) {
+  Playtest::Prepare({});
+  Log::SetPrintedLevel(LogLevel::Fault);
+  std::vector<std::string> asked;
+  HttpRequest::SetResponder([&](const HttpMessage& message) {
+    asked.push_back(message.url);
+    return HttpResponse{404, ""};
+  });
+  const auto root = Spawn(R"(
+- name: Root
+  RecordingManager: {_GameplayRecorder: $Recorder, _GameplayRecordPlayer: $Player, _Start: R, _End: E, _ReplayStart: P}
+  children:
+    - name: Recorder
+      GameplayRecorder: {recordablePrefabs: &people {recordablePrefabs: [characters/person]}}
+    - name: Player
+      GameplayRecordPlayer: {recordablePrefabs: *people})");
+  const auto recorder = root->GetInChildren<GameplayRecorder>();
+  Playtest::Step();
+  Playtest::Run("key R down; key R up; wait 0.5");
+  EXPECT_EQ(recorder->state(), RecorderState::Recording);
+  Playtest::Run("key E down; key E up; wait 0.5");
+  EXPECT_EQ(recorder->state(), RecorderState::IdleSaved);
+  Playtest::Run("key P down; key P up; wait 0.5");
+  EXPECT_THAT(asked, ElementsAre(EndsWith("/api/recordings/metadata"),
+                                 EndsWith("/api/recordings/latest/FishingGame")));
+}
+
 }  // namespace
 }  // namespace Pelorix::Pendrake
