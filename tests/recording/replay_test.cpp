@@ -1,9 +1,13 @@
 #include "engine/net/http_request.h"
+#include "engine/render/target_group.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/tutorial/tutorial_manager.h"
 #include "recording/integration/recording_manager.h"
+#include "recording/integration/target_swapper_during_recording.h"
 #include "recording/library/deserializer.h"
 #include "recording/library/gameplay_record_player.h"
 #include "recording/library/gameplay_recorder.h"
+#include "support/loopback_server.h"
 #include "support/testing.h"
 
 namespace Pelorix::Pendrake {
@@ -136,6 +140,11 @@ TEST_F(Replays, KeepAJumpWithinOneMomentAndEndWhatWasDestroyed) {
   player->Step(0.6f);
   Playtest::Step(3);
   EXPECT_FALSE(copy || manager->IsReplaying());
+
+  // A finger that stays put within one moment keeps every sample of it.
+  RecordTouch touch;
+  for (const Vec2& pixel : {Vec2(1, 1), Vec2(1, 1), Vec2(5, 5)}) touch.AddFrame(2, pixel, 0.1f);
+  EXPECT_EQ(touch.frames.size(), 3u);
 }
 
 TEST_F(Replays, TheServersIdCannotLeaveItsPlaceInTheUploadsPath) {
@@ -144,6 +153,8 @@ TEST_F(Replays, TheServersIdCannotLeaveItsPlaceInTheUploadsPath) {
       {R"({"upload":42})", "/api/recordings/upload/42"},
       {R"({"upload":"../a?b"})", "/api/recordings/upload/..%2Fa%3Fb"},
       {R"({"upload":".."})", "/api/recordings/metadata"},
+      {R"({"upload":"."})", "/api/recordings/metadata"},
+      {R"({"upload":""})", "/api/recordings/metadata"},
       {"<html>", "/api/recordings/metadata"},
   };
   for (const auto& [reply, lastUrl] : cases) {
@@ -163,10 +174,19 @@ TEST_F(Replays, TheServersIdCannotLeaveItsPlaceInTheUploadsPath) {
 
 TEST_F(Replays, AServerThatAnswersBadlyLeavesTheGameAsItWas) {
   RecordAWalk();
-  HttpResponse listing{200, R"([ {"url": "http://host/a},{b"}, {"url": "http://host/older"} ])"};
+  HttpResponse listing{200, R"([{"url": "file:///etc/hostname"}])"};
   HttpResponse download;
-  HttpRequest::SetResponder(
-      [&](const HttpMessage& message) { return message.url == "http://host/a},{b" ? download : listing; });
+  HttpRequest::SetResponder([&](const HttpMessage& message) {
+    return message.url.find("/api/recordings/latest/") == std::string::npos ? download : listing;
+  });
+  // An address that is not on the web is not fetched at all.
+  download = {200, recorder->SaveToBytes().value()};
+  manager->PlaybackLatestReplay();
+  Playtest::Step(3);
+  EXPECT_TRUE(Log::Contains("Error downloading to file:///etc/hostname: Not an http or https address"));
+  EXPECT_TRUE(recorder->Owner().IsActiveSelf() && !manager->IsReplaying());
+
+  listing.body = R"([ {"url": "http://host/a},{b"}, {"url": "http://host/older"} ])";
 
   for (const HttpResponse& bad :
        {HttpResponse{404, "", "status 404"}, HttpResponse{200, "\x7F"}, HttpResponse{200, "\1x"}}) {
@@ -183,6 +203,102 @@ TEST_F(Replays, AServerThatAnswersBadlyLeavesTheGameAsItWas) {
   EXPECT_TRUE(manager->IsReplaying() && !recorder->Owner().IsActiveSelf());
   player->StopReplay();
   EXPECT_TRUE(recorder->Owner().IsActiveSelf());
+
+  // A player that refuses to start leaves the recorder at work.
+  player->recordablePrefabExposer = nullptr;
+  manager->PlaybackLatestReplay();
+  Playtest::Step(3);
+  EXPECT_TRUE(Log::Contains("Cannot start replay, recordable prefabs not available"));
+  EXPECT_TRUE(recorder->Owner().IsActiveSelf() && !manager->IsReplaying());
+}
+
+TEST_F(Replays, AServerThatIsSlowOrDownHoldsUpNoFrame) {
+  RecordAWalk();
+  LoopbackServer slow;
+  const auto dawdle = [](const auto&, auto& response) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    response.status = 503;
+  };
+  slow.Post("/api/recordings/metadata", dawdle);
+  slow.Get("/api/recordings/latest/FishingGame", dawdle);
+  std::string downAddress;
+  {
+    LoopbackServer gone;
+    downAddress = gone.Serve();
+  }
+
+  for (const std::string& server : {slow.Serve(), downAddress}) {
+    recorder->recordingServer = server;
+    const auto begun = std::chrono::steady_clock::now();
+    recorder->UploadToServer();
+    manager->PlaybackLatestReplay();
+    std::chrono::steady_clock::duration longestFrame{};
+    AwaitNetwork("both answers", [&] {
+      const auto frameBegun = std::chrono::steady_clock::now();
+      Playtest::Step();
+      longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - frameBegun);
+      return Log::Contains("Error posting to " + server) && Log::Contains("Error getting to " + server);
+    });
+    EXPECT_LT(longestFrame, std::chrono::milliseconds(200)) << server;
+    if (server != downAddress) EXPECT_GT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1));
+    EXPECT_TRUE(recorder->Owner().IsActiveSelf() && !manager->IsReplaying());
+    EXPECT_EQ(recorder->state(), RecorderState::IdleSaved);
+  }
+}
+
+TEST_F(Replays, AreHeardOfNoMoreOnceTheirSceneIsGone) {
+  const auto world = Spawn(R"(
+- name: World
+  TargetSwapperDuringRecording: {TargetWhenNotRecording: $Player, TargetGroup: $Group}
+  children:
+    - {name: Player}
+    - {name: Group, TargetGroup: {members: [{target: $Player}]}}
+    - {name: Ghost, PlayerReferenceSpawned: {}})");
+  Playtest::Step();
+  const auto group = world->GetInChildren<TargetGroup>();
+  const auto ghost = world->Find("Ghost");
+  ghost->SetActive(false);
+  ghost->SetActive(true);
+  EXPECT_EQ(group->Members.at(0).target, ghost);
+  ghost->SetActive(false);
+  EXPECT_EQ(group->Members.at(0).target, world->Find("Player"));
+
+  // A ghost of the next replay, and a tutorial that goes on, after the recording's scene has gone.
+  world->Find("Ghost")->SetParent(nullptr);
+  world->DestroyNow();
+  manager->Owner().DestroyNow();
+  Playtest::Step();
+  ghost->SetActive(true);
+  TutorialManager::OnTutorialChanged.Raise(TutorialStepIds::Step12, TutorialStepIds::Step11, "", "");
+  Playtest::Step();
+  EXPECT_FALSE(Log::HasFaults());
+}
+
+TEST(RecordingKeys, StartStopAndReplayInAReleaseBuild) {
+  Playtest::Prepare({});
+  Log::SetPrintedLevel(LogLevel::Fault);
+  std::vector<std::string> asked;
+  HttpRequest::SetResponder([&](const HttpMessage& message) {
+    asked.push_back(message.url);
+    return HttpResponse{404, ""};
+  });
+  const auto root = Spawn(R"(
+- name: Root
+  RecordingManager: {_GameplayRecorder: $Recorder, _GameplayRecordPlayer: $Player, _Start: R, _End: E, _ReplayStart: P}
+  children:
+    - name: Recorder
+      GameplayRecorder: {recordablePrefabs: &people {recordablePrefabs: [characters/person]}}
+    - name: Player
+      GameplayRecordPlayer: {recordablePrefabs: *people})");
+  const auto recorder = root->GetInChildren<GameplayRecorder>();
+  Playtest::Step();
+  Playtest::Run("key R down; key R up; wait 0.5");
+  EXPECT_EQ(recorder->state(), RecorderState::Recording);
+  Playtest::Run("key E down; key E up; wait 0.5");
+  EXPECT_EQ(recorder->state(), RecorderState::IdleSaved);
+  Playtest::Run("key P down; key P up; wait 0.5");
+  EXPECT_THAT(asked, ElementsAre(EndsWith("/api/recordings/metadata"),
+                                 EndsWith("/api/recordings/latest/FishingGame")));
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ TEST(RecordingStream, ADamagedOneGivesWhatWasReadWhole) {
   Log::SetPrintedLevel(LogLevel::Error);
   EXPECT_THROW(Read(kStream.substr(0, 20)), EngineError);
   EXPECT_THROW(Read("\xFF\xFF\xFF\xFF\xFF\x01"), EngineError);
+  EXPECT_THROW(Read("\xFF\xFF\xFF\xFF\x0F"), EngineError);
   EXPECT_FALSE(Read(Header("Pendrake.Unheard")));
   EXPECT_EQ(Read(Header("Pendrake.Recording", "\2\0\0\0"s) + kScreen)->screenWidth, 0);
   EXPECT_TRUE(Log::Contains("Failed deserialization Recording wrong version: 2"));
@@ -75,6 +76,12 @@ TEST(RecordingStream, ADamagedOneGivesWhatWasReadWhole) {
   const std::string bareObject = "\1a\0\0"s + kNone + kNone;
   const std::string countless = Header("Pendrake.Recording") + kScreen + "\xFF\xFF\xFF\x7F"s + kOne;
   EXPECT_EQ(Read(countless + bareObject + bareObject + "\xFF\xFF\xFF\x7F")->recordObjects.size(), 2u);
+
+  const std::string event = Header("Pendrake.RecordEvent") + kFloat2 + Header("ButtonEvent") + "\4Menu"s;
+  const auto negative = Read(Header("Pendrake.Recording") + kScreen + "\xFF\xFF\xFF\xFF"s + kOne + event +
+                             "\xFE\xFF\xFF\xFF\0"s);
+  EXPECT_EQ(Serializer::SerializeToBytes(*negative),
+            Header("Pendrake.Recording") + kScreen + kNone + kOne + event + kNone + "\0"s);
 
   std::string bottomless;
   for (int i = 0; i < 20'000; ++i) bottomless += Header("Pendrake.RecordObject") + "\1a\0\0"s + kNone + kOne;

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/platform/clock.h"
+#include "framework/bootstrap/game_bootstrapper.h"
 #include "framework/privacy/privacy_manager.h"
 #include "services/analytics/analytics_back_ends.h"
 #include "services/analytics/analytics_manager.h"
@@ -12,7 +13,9 @@
 namespace Pelorix {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 Playtest::Options QuietInstall() {
@@ -48,13 +51,21 @@ TEST(Sessions, AreReportedAcrossLaunchesAndAnUpdate) {
 TEST(Sessions, StartWithoutAnInstallDateOrAnInstanceId) {
   const auto options = QuietInstall();
   WriteSave(options, SessionManager::TESSEL_SAVE_FILE_NAME,
-            R"({"InstallDateUTC":"long ago","TotalSessions":7})");
+            R"({"InstallDateUTC":"long ago","TotalSessions":7,"InstallVersion":"0.9"})");
   std::filesystem::create_directory(options.dataDirectory + "/app-instance-id");
   Playtest::Launch(options);
 
   EXPECT_EQ(SessionManager::Instance()->GetSessionCount(), 8);
   EXPECT_TRUE(SessionManager::Instance()->HasRetained(0));
   EXPECT_EQ(PrivacyManager::Instance()->PseudoAnonymousAnalyticsId(), "anon");
+  Playtest::Wait(1);
+  EXPECT_THAT(
+      ReadSave(options, SessionManager::TESSEL_SAVE_FILE_NAME),
+      AllOf(HasSubstr(R"("InstallDateUTC":"2030-05-01T09:00:00.)"), HasSubstr(R"("InstallVersion":"0.9")")));
+  EXPECT_TRUE(Log::Contains("no app-instance id"));
+  GameBootstrapper::OnScreenChanged.Raise("Somewhere");
+  EXPECT_THAT(EventsNamed(FirebaseBackEnd::kJournal, {"screen_view"}),
+              testing::Contains(HasSubstr(R"("screen_name":"Somewhere")")));
 }
 
 TEST(Analytics, EachServiceGetsWhatItCanCarry) {
