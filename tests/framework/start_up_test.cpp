@@ -84,7 +84,8 @@ TEST(RemoteConfiguration, TakesAGoodAnswerAndOtherwiseKeepsTheBundledValues) {
       EXPECT_EQ(asked, "http://localhost/config?userId=" + remote->GetRemoteConfigGUID() +
                            "&environment=production");
       EXPECT_EQ(remote->GetBool("record_tutorial", !recording), recording);
-      EXPECT_TRUE(remote->GetBool("use_haptics", true));
+      // "often" is no switch, so the caller's default stands; a refused answer leaves the bundled false.
+      EXPECT_EQ(remote->GetBool("use_haptics", true), recording);
     });
   }
 }

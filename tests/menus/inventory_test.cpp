@@ -183,6 +183,19 @@ TEST(Perks, ARodWithFewerPerksLeavesNoButtonOfTheLastOne) {
   EXPECT_FALSE(Shows("Sharp Hook"));
 }
 
+// No button leads to a perk that the rod has not opened yet, but a popup that is given one must neither
+// charge for it nor stay stuck open.
+TEST(Perks, ARerollOfAPerkThatTheRodHasNotOpenedTakesNothing) {
+  StartGame(Collector());
+  Playtest::Run("tap RodsTab; wait 1; tap Perk1; wait 0.5");
+  const PerkItemIds locked = Registry().GetItemConfig(ItemIds::Item1)->PerkItems->back();
+  Scenes::FindAll<PerkUpgradePopup>().at(0)->Setup(ItemIds::Item1, locked);
+  Playtest::Run("tap Roll; wait 1.5; tap Frame/Close; wait 0.5");
+  EXPECT_EQ(Gems(), kGems);
+  EXPECT_FALSE(Inventory().TryGetPerkItemStatValue(ItemIds::Item1, locked));
+  EXPECT_TRUE(Scenes::FindAll<PerkUpgradePopup>().empty());
+}
+
 TEST(PowerupBar, FollowsTheSlotsSwitchesAndLeadsToTheShop) {
   World::Enter(Collector());
   Playtest::Run("tap Power1");

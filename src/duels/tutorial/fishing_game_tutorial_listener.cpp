@@ -308,6 +308,8 @@ void FishingGameTutorialListener::ShowTapFinger(const Vec2& anchor, const Vec2& 
   if (!_tutorialTapFinger) return;
   _tutorialTapFinger->SetAnchors(anchor, anchor);
   _tutorialTapFinger->SetAnchoredPosition(offset);
+  // The hand lies to the right of its fingertip, so at the right edge it points from the left instead.
+  _tutorialTapFinger->Owner().SetLocalScale(Vec3(anchor.x > 0.5f ? -1 : 1, 1, 1));
   _tutorialTapFinger->Owner().SetActive(true);
 }
 

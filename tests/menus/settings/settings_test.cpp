@@ -47,6 +47,7 @@ TEST_F(SettingsPopup, HidesASwitchThatTheGameDoesNotUse) {
   Playtest::Run("tap Home/Settings; wait 0.5");
   EXPECT_FALSE(UiInspector::ShowsText("Sounds"));
   EXPECT_TRUE(UiInspector::ShowsText("Music"));
+  EXPECT_FALSE(UiInspector::ShowsText("Vibration")) << "nothing in the game vibrates";
 }
 
 using StageStrip = RunningGame;
