@@ -155,10 +155,22 @@ TEST(Fishers, AnOpponentGetsABiteEvenWhenOnlyTargetFishCanBeDrawn) {
 TEST(Fishers, ADuelAreaTakesItsWaitingPlacesWithIt) {
   World::Enter();
   Scenes::Find<DuelAreaTrigger>()->Owner().DestroyNow();
-  Spawn(
-      "[{name: Area, position: [1, 2, 3], DuelAreaTrigger: {_waitingSpots: [./Spot]}, children: [{name: "
-      "Spot}]}]");
-  for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(DuelAreaTrigger::GetDuelWaitingPosition(), Vec3(1, 2, 3));
+  const Vec3 place = World::PlayerPosition() - kForward * 4.0f;
+  Spawn(fmt::format(
+      "[{{name: Area, position: [{}, {}, {}], BoxCollider: {{size: [3, 3, 3], isTrigger: true}}, "
+      "DuelAreaTrigger: {{_maxAmountOfAIs: 1, _waitingSpots: [./Spot]}}, children: [{{name: Spot}}]}}]",
+      place.x, place.y, place.z));
+  for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(DuelAreaTrigger::GetDuelWaitingPosition(), place);
+  EXPECT_TRUE(DuelAreaTrigger::DuelIslandHasRoom());
+
+  // A fisher who is gone takes no room.
+  SendAllAway();
+  const Ref<AICharacter> fisher = Fishers().back();
+  fisher->WarpAgent(place);
+  Playtest::Step(2);
+  EXPECT_FALSE(DuelAreaTrigger::DuelIslandHasRoom());
+  fisher->Owner().Destroy();
+  Playtest::Step(2);
   EXPECT_TRUE(DuelAreaTrigger::DuelIslandHasRoom());
 }
 
