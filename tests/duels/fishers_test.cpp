@@ -39,6 +39,7 @@ class FishersLife : public testing::TestWithParam<int> {};
 TEST_P(FishersLife, TheyWalkFishSellAndChangeIslandAndNoneGetsStuck) {
   constexpr int kSeconds = 20 * 60;
   constexpr int kLongestSecondsWithoutACatch = 360;
+  constexpr float kMarketReach = 6;
   Playtest::Options options = AfterTutorial();
   options.seed = GetParam();
   World::Enter(options);
@@ -49,6 +50,8 @@ TEST_P(FishersLife, TheyWalkFishSellAndChangeIslandAndNoneGetsStuck) {
     std::set<AICharacter::AIState> states;
     int lastCatch = 0;
     int longestWait = 0;
+    int fishInBag = 0;
+    float farthestSale = 0;
     Bounds range;
   };
   std::map<int, Diary> diaries;
@@ -63,12 +66,19 @@ TEST_P(FishersLife, TheyWalkFishSellAndChangeIslandAndNoneGetsStuck) {
       const Ref<AILure> lure = fishers.at(i)->Owner().GetInChildren<AIRod>()->GetCurrentLure();
       if (lure && lure->HasFishOn()) diary.lastCatch = second;
       diary.longestWait = std::max(diary.longestWait, second - diary.lastCatch);
+      // A fisher sells where it stands, so it must have got to the market first.
+      const int fishInBag = fishers.at(i)->FishInBag();
+      if (fishInBag < std::exchange(diary.fishInBag, fishInBag)) {
+        const float fromMarket = glm::distance(place, FishMarket::GetActiveAreaPosition());
+        diary.farthestSale = std::max(diary.farthestSale, fromMarket);
+      }
     }
   }
 
   float widestRange = 0;
   for (const auto& [fisher, diary] : diaries) {
     EXPECT_LT(diary.longestWait, kLongestSecondsWithoutACatch) << "fisher " << fisher;
+    EXPECT_LT(diary.farthestSale, kMarketReach) << "fisher " << fisher;
     for (const auto state : {ChangeIsland, Fish, SellFish}) {
       EXPECT_TRUE(diary.states.contains(state))
           << "fisher " << fisher << " never came to " << EnumName(state);
@@ -145,10 +155,22 @@ TEST(Fishers, AnOpponentGetsABiteEvenWhenOnlyTargetFishCanBeDrawn) {
 TEST(Fishers, ADuelAreaTakesItsWaitingPlacesWithIt) {
   World::Enter();
   Scenes::Find<DuelAreaTrigger>()->Owner().DestroyNow();
-  Spawn(
-      "[{name: Area, position: [1, 2, 3], DuelAreaTrigger: {_waitingSpots: [./Spot]}, children: [{name: "
-      "Spot}]}]");
-  for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(DuelAreaTrigger::GetDuelWaitingPosition(), Vec3(1, 2, 3));
+  const Vec3 place = World::PlayerPosition() - kForward * 4.0f;
+  Spawn(fmt::format(
+      "[{{name: Area, position: [{}, {}, {}], BoxCollider: {{size: [3, 3, 3], isTrigger: true}}, "
+      "DuelAreaTrigger: {{_maxAmountOfAIs: 1, _waitingSpots: [./Spot]}}, children: [{{name: Spot}}]}}]",
+      place.x, place.y, place.z));
+  for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(DuelAreaTrigger::GetDuelWaitingPosition(), place);
+  EXPECT_TRUE(DuelAreaTrigger::DuelIslandHasRoom());
+
+  // A fisher who is gone takes no room.
+  SendAllAway();
+  const Ref<AICharacter> fisher = Fishers().back();
+  fisher->WarpAgent(place);
+  Playtest::Step(2);
+  EXPECT_FALSE(DuelAreaTrigger::DuelIslandHasRoom());
+  fisher->Owner().Destroy();
+  Playtest::Step(2);
   EXPECT_TRUE(DuelAreaTrigger::DuelIslandHasRoom());
 }
 

@@ -3,6 +3,7 @@
 #include "duels/skills/special_skills_manager.h"
 #include "duels/skills/special_skills_ui.h"
 #include "engine/engine.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_inspector.h"
 #include "gamedata/inventory/item_config_scriptable.h"
 #include "gamedata/running_game.h"
@@ -69,6 +70,8 @@ TEST_F(Skills, ARearmedSkillRunsItsFullTimeUntilTheShardsRunOut) {
     EXPECT_EQ(_ends, use);
     Playtest::Wait(kSeconds);
     SpecialSkillsUI::ActivateSkillButtons(1);
+    const Ref<SceneObject> button = _screen->FindDescendant("Player")->FindDescendant("SkillButton(Clone)");
+    EXPECT_EQ(button->FindDescendant("Time")->Get<Image>()->FillAmount(), 1);
   }
   TapSkill();
   Playtest::Wait(2 * kSeconds);

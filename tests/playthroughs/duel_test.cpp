@@ -14,10 +14,20 @@ using namespace Duels;
 int LeagueScore() { return LeagueManager::Instance()->GetPlayerScore(); }
 int StarsOf(RewardIds reward) { return Registry().GetRewardConfig(reward)->stars; }
 
+// The player's stars as the result shows them.
+std::string ShownStars() {
+  for (const UiElement& element : UiInspector::Elements()) {
+    if (element.object->Path().ends_with("Mine/Header/Stars/Amount")) return element.text;
+  }
+  return "none";
+}
+
 void PressPlay(Bot& bot) {
   const auto energy = Wallet().GetCurrencyAmount(CurrencyIds::Energy);
   Repeat("the world", [&] { bot.TakeTurn(); }, [] { return !Fishers().empty(); });
   EXPECT_LT(Wallet().GetCurrencyAmount(CurrencyIds::Energy), energy);
+  EXPECT_GE(Fishers().size(), 8u);
+  EXPECT_LE(Fishers().size(), 15u);
   Playtest::Wait(2);
 }
 
@@ -30,9 +40,11 @@ bool FinishDuel(Bot& bot, const std::function<void()>& play) {
   Playtest::Wait(1);
   const bool won = DuelManager::Instance()->IsPlayerWinner();
   EXPECT_TRUE(UiInspector::ShowsText(won ? "You win!" : "You lose"));
+  const int change = StarsOf(won ? RewardIds::MatchReward1 : RewardIds::MatchLoseReward1);
+  // Never a count below nothing, which the profile would not keep.
+  EXPECT_EQ(ShownStars(), std::to_string(std::max(0, stars + change)));
   Claim(bot);
 
-  const int change = StarsOf(won ? RewardIds::MatchReward1 : RewardIds::MatchLoseReward1);
   EXPECT_EQ(LeagueScore(), std::max(0, leagueScore + change));
   EXPECT_EQ(Profile().GetStarCount(), std::max(0, stars + change));
   EXPECT_EQ(World::State()->GetDuelCount(), duels + 1);
@@ -88,6 +100,7 @@ TEST(Duel, IsLostByWalkingOutOfTheDuelArea) {
   ASSERT_TRUE(DuelManager::IsDuelActive());
 
   const double leftAt = GameTime::PreciseReal();
+  ASSERT_EQ(Profile().GetStarCount(), 0);
   EXPECT_FALSE(FinishDuel(bot, [&] { WalkTowards(bot, shore); }));
   EXPECT_LT(GameTime::PreciseReal() - leftAt, 20);
   Playtest::Wait(1);

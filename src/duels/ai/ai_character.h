@@ -43,6 +43,8 @@ class AICharacter : public Component, public TriggerListener {
   // Setting the same state again restarts its routine.
   void SetAIState(AIState newState);
   AICategory GetAICategory() const { return _currentAICategory; }
+  // The fish that it carries to the market.
+  int FishInBag() const { return _fishInventory; }
   void SetAICategory(AICategory category) { _currentAICategory = category; }
 
   void AcceptDuel();

@@ -45,7 +45,11 @@ void DuelAreaTrigger::TriggerExited(Collider& other) {
 
 bool DuelAreaTrigger::DuelIslandHasRoom() {
   int fishers = 0;
-  for (const auto& area : _areas) fishers += Count(area->_currentAIs);
+  for (const auto& area : _areas) {
+    // A fisher destroyed inside the area never left it.
+    std::erase(area->_currentAIs, nullptr);
+    fishers += Count(area->_currentAIs);
+  }
   return fishers < _maxAIs;
 }
 
