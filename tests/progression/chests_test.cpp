@@ -1,13 +1,16 @@
+#include "duels/screens/reward_item.h"
 #include "menus/hub/menu_handler.h"
 #include "menus/shop/shop_ui_handler.h"
 #include "progression/chests/timed_chest_config_scriptable.h"
 #include "progression/chests/timed_chest_manager.h"
 #include "progression/chests/timed_chest_slot.h"
 #include "progression/reward_fixture.h"
+#include "progression/shardpacks/shard_pack_opening_popup.h"
 
 namespace Pelorix::Rewards {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 TimedChestManager& Chests() { return *TimedChestManager::Instance(); }
@@ -177,6 +180,37 @@ TEST(Chests, TheWorldsRowCatchesUpAfterBeingHiddenAndTheBotTendsIt) {
   bot.Play(1);
   EXPECT_EQ(bot.Tally("chests claimed"), 1);
   EXPECT_EQ(Chests().UnlockingChestSlotId(), 2);
+}
+
+TEST(Chests, APackCoveredByAnotherPopupGoesOnFromTheSameCard) {
+  StartGame(WithTwoChests());
+  SetGems(Chests().GetChestUnlockPrice(1));
+  Chests().ClaimChestWithGems(1, "test", "test");
+  Playtest::Run("wait 1; tap Frame/Claim; until text Tap to continue; wait 0.5; tap 270 700; wait 1");
+  // What the pack's popup shows: the chest, the card and how many are left.
+  const auto shown = [] {
+    const SceneObject* popup = &Scenes::Find<ShardPackOpeningPopup>()->Owner();
+    std::vector<std::string> texts;
+    for (const UiElement& element : UiInspector::Elements()) {
+      const SceneObject* object = element.object.Get();
+      while (object && object != popup) object = object->RawParent();
+      if (object && element.kind == UiElement::Kind::Text) texts.push_back(element.text);
+    }
+    return texts;
+  };
+  const std::vector<std::string> firstCard = shown();
+  // The first card and its count, "x6" or so.
+  EXPECT_THAT(firstCard, Contains(testing::StartsWith("x")));
+  Interrupt();
+  Playtest::Wait(1);
+  EXPECT_EQ(shown(), firstCard);
+  // One tap a card and one to put the pack away, and a tile for each card in the recap.
+  int taps = 1;
+  for (; taps < 60 && !Bot::Find("Ok"); ++taps) Playtest::Run("tap 270 700; wait 1");
+  Playtest::Wait(2);
+  EXPECT_EQ(Count(Scenes::FindAll<RewardItem>()), taps - 1);
+  Playtest::Run("tap Ok; wait 1");
+  EXPECT_FALSE(HasPopup());
 }
 
 TEST(Chests, TimerTexts) {

@@ -3,6 +3,7 @@
 #include "engine/platform/clock.h"
 #include "engine/ui/ui_inspector.h"
 #include "framework/popups/popup_manager.h"
+#include "gamedata/presentation/flag_wrapper_scriptable.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
 #include "gamedata/running_game.h"
 #include "progression/league/entry_writer.h"
@@ -133,6 +134,17 @@ TEST_F(RunningGame, ASeasonFromMidnightNeverBeginsExpiredInAnyTimeZone) {
       Playtest::Wait(2);
       EXPECT_EQ(ends, 1) << zone;
     }
+  }
+}
+
+TEST_F(RunningGame, ATableIsDrawnEvenWithNoCountryToDrawFrom) {
+  const auto flags = Config<FlagWrapperScriptable>();
+  flags->commonNationalities.clear();
+  flags->flags.clear();
+  Season().ResetLeagues();
+  ASSERT_EQ(Count(Data().Participants), 10);
+  for (const LeagueEntry& row : Data().Participants) {
+    if (!row.isPlayer) EXPECT_EQ(row.nationality, Nationalities::UNKNOWN);
   }
 }
 

@@ -3,12 +3,16 @@
 #include <filesystem>
 
 #include "duels/playsequence/integration_config_scriptable.h"
+#include "engine/reflect/asset.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/ui_inspector.h"
 #include "framework/highlight/highlighter.h"
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/running_game.h"
 #include "menus/hub/menu_base.h"
 #include "menus/hub/menu_handler.h"
+#include "progression/trophyroad/trophy_road_cell.h"
 #include "progression/trophyroad/trophy_road_item_data.h"
 #include "progression/trophyroad/trophy_road_manager.h"
 #include "progression/trophyroad/trophy_road_reward_popup_config.h"
@@ -159,6 +163,33 @@ TEST_F(RunningGame, ABubblePointsToTheBoatAndGoesBackToIt) {
   Press("BubbleLeft");
   EXPECT_FALSE(Bot::Find("BubbleLeft"));
   EXPECT_TRUE(Bot::Find("Boat"));
+}
+
+TEST_F(RunningGame, ACellShowsThePictureOfItsLastStepHoweverLateTheOthersLoad) {
+  OpenRoad();
+  Playtest::Wait(1);
+  const Ref<TrophyRoadCell> cell = Scenes::Find<TrophyRoadCell>();
+  const Ref<Image> picture = cell->Owner().Find("Showcase/Prize/Icon")->Get<Image>();
+  const auto pictureOf = [](const TrophyRoadItemData& item) {
+    return item.RewardConfig.rewardIconAssetReference->Name();
+  };
+  // Two steps whose pictures nothing has loaded yet. A's is at hand when the cell comes back to it, while B's
+  // still loads.
+  std::vector<TrophyRoadItemData> unseen;
+  for (const TrophyRoadItemData& item : LayOutTrophyRoad(Steps(), 0, 0)) {
+    if (!Assets::IsLoaded(pictureOf(item), AssetKind::Of<Sprite>())) unseen.push_back(item);
+  }
+  ASSERT_GE(unseen.size(), 2u);
+  const TrophyRoadItemData& a = unseen.at(0);
+  const TrophyRoadItemData& b = unseen.at(1);
+  cell->UpdateContent(a);
+  Playtest::Wait(1);
+  cell->UpdateContent(b);
+  cell->UpdateContent(a);
+  Playtest::Wait(1);
+  ASSERT_TRUE(picture->GetSprite());
+  EXPECT_EQ(picture->GetSprite()->AssetPath(), pictureOf(a));
+  EXPECT_TRUE(picture->IsEnabled());
 }
 
 TEST(TrophyRoad, TheTutorialsStepStaysInReachHoweverFarTheBoatSails) {
