@@ -42,6 +42,9 @@ TEST(Bridges, ArePaidInPartsCrossedAndOpenAfterARestart) {
     EXPECT_FALSE(BridgeTo(1)->Lock()->IsActiveSelf());
     // Opening it again must not close it, or open another.
     BridgeTo(1)->OpenBridge();
+    const NavAreaMask areas = PlayerCharacter::CharacterController()->Owner().Get<NavAgent>()->areaMask;
+    EXPECT_TRUE(areas & NavAreaBit(BridgeTo(1)->NavmeshAreaMask()));
+    EXPECT_FALSE(areas & NavAreaBit(BridgeTo(2)->NavmeshAreaMask()));
     Walk(MarketPad(2));
     EXPECT_EQ(State()->GetPlayerIslandId(), 1);
   });
