@@ -83,6 +83,19 @@ TEST(Bridges, TakeNothingBelowTheirLevelOrOutOfTurnInTheTutorial) {
   EXPECT_EQ(CurrentTutorialStage(), TutorialStepIds::Step13);
 }
 
+TEST(Bridges, ShowTheirPriceOnlyWhereTheTopOfTheScreenLeavesItInSight) {
+  Enter();
+  const std::string price = "x" + ToText(BridgeTo(2)->AmountLeft());
+  for (const float away : {8.0f, 6.0f, 4.5f, 3.0f, 1.5f, 0.0f}) {
+    JumpTo(TollPad(2) + Vec3(0, 0, away));
+    Playtest::Wait(3);
+    for (const UiElement& element : UiInspector::Elements()) {
+      EXPECT_FALSE(element.text == price && element.covered) << away << " in front of the gate";
+    }
+  }
+  EXPECT_TRUE(UiInspector::ShowsText(price));
+}
+
 TEST(Bridges, AnOpenFirstBridgeEndsThePaymentLesson) {
   Enter();
   BridgeTo(1)->OpenBridge();
