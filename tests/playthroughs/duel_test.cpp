@@ -1,5 +1,6 @@
 #include "duels/duel/duel_area_trigger.h"
 #include "duels/duel_fixture.h"
+#include "fishing/hud/fishing_overlays.h"
 #include "gamedata/inventory/item_config_scriptable.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
 #include "gamedata/running_game.h"
@@ -12,6 +13,9 @@ namespace {
 using namespace Duels;
 
 int LeagueScore() { return LeagueManager::Instance()->GetPlayerScore(); }
+bool ShowsTheWayToTheMarket() {
+  return Scenes::Find<FishingOverlays>()->Owner().FindDescendant("MarketMarker")->IsActiveSelf();
+}
 int StarsOf(RewardIds reward) { return Registry().GetRewardConfig(reward)->stars; }
 
 // The player's stars as the result shows them.
@@ -105,6 +109,23 @@ TEST(Duel, IsLostByWalkingOutOfTheDuelArea) {
   EXPECT_LT(GameTime::PreciseReal() - leftAt, 20);
   Playtest::Wait(1);
   EXPECT_TRUE(CanWalk());
+  EXPECT_FALSE(ShowsTheWayToTheMarket()) << "the bag is empty";
+}
+
+TEST(Duel, HidesTheWayToTheMarketWhileItLasts) {
+  World::Enter();
+  while (!World::State()->IsFishBagFull()) {
+    World::State()->AddFishToBag(MakeShared<FishDataObject>(FishIds::Fish3, 1, 0), false);
+  }
+  FishingGameManager::OnFishInventoryFull.Raise(true);
+  EXPECT_TRUE(ShowsTheWayToTheMarket());
+  Bot bot;
+  StartADuel(bot);
+  EXPECT_FALSE(ShowsTheWayToTheMarket());
+  WaitForResults();
+  Claim(bot);
+  ASSERT_TRUE(World::State()->IsFishBagFull());
+  EXPECT_TRUE(ShowsTheWayToTheMarket());
 }
 
 TEST(Duel, StartsWithoutAPickAndRunsForAMinuteAndAHalf) {

@@ -288,6 +288,19 @@ TEST_F(Casting, AFishThatIsJerkedInArrivesAfterASecond) {
             0.01f);
 }
 
+TEST_F(Casting, AFishLandedAtThePlayersFeetIsRevealedWithItsWeight) {
+  CastAndHook();
+  Rod::GetCurrentLure()->SetPosition(PlayerCharacter::GetPlayerTransform()->Position());
+  const Ref<Fish> fish = Land();
+  Playtest::Until("the reveal", [&] { return reveals == 1; }, 1);
+  ASSERT_TRUE(fish);
+  const float weight = fish->GetWeight();
+  EXPECT_GT(weight, 0);
+  Playtest::Run("wait 2; tap OK");
+  ASSERT_EQ(State().GetFishInBagCount(), 1);
+  EXPECT_EQ(State().GetFishInBag().front()->Weight, weight);
+}
+
 TEST_F(Casting, EveryCastRoundEveryIslandEndsInWaterOrOnGround) {
   const auto controller = PlayerCharacter::CharacterController();
   for (const auto& island : Scenes::FindAll<Island>()) {

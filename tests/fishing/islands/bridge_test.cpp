@@ -42,6 +42,9 @@ TEST(Bridges, ArePaidInPartsCrossedAndOpenAfterARestart) {
     EXPECT_FALSE(BridgeTo(1)->Lock()->IsActiveSelf());
     // Opening it again must not close it, or open another.
     BridgeTo(1)->OpenBridge();
+    const NavAreaMask areas = PlayerCharacter::CharacterController()->Owner().Get<NavAgent>()->areaMask;
+    EXPECT_TRUE(areas & NavAreaBit(BridgeTo(1)->NavmeshAreaMask()));
+    EXPECT_FALSE(areas & NavAreaBit(BridgeTo(2)->NavmeshAreaMask()));
     Walk(MarketPad(2));
     EXPECT_EQ(State()->GetPlayerIslandId(), 1);
   });
@@ -78,6 +81,19 @@ TEST(Bridges, TakeNothingBelowTheirLevelOrOutOfTurnInTheTutorial) {
   JumpTo(TollPad(1));
   Playtest::Wait(0.3);
   EXPECT_EQ(CurrentTutorialStage(), TutorialStepIds::Step13);
+}
+
+TEST(Bridges, ShowTheirPriceOnlyWhereTheTopOfTheScreenLeavesItInSight) {
+  Enter();
+  const std::string price = "x" + ToText(BridgeTo(2)->AmountLeft());
+  for (const float away : {8.0f, 6.0f, 4.5f, 3.0f, 1.5f, 0.0f}) {
+    JumpTo(TollPad(2) + Vec3(0, 0, away));
+    Playtest::Wait(3);
+    for (const UiElement& element : UiInspector::Elements()) {
+      EXPECT_FALSE(element.text == price && element.covered) << away << " in front of the gate";
+    }
+  }
+  EXPECT_TRUE(UiInspector::ShowsText(price));
 }
 
 TEST(Bridges, AnOpenFirstBridgeEndsThePaymentLesson) {

@@ -71,7 +71,10 @@ bool CrossOpenBridge(Bot& bot) {
   const int next = game->GetPlayerIslandId() + 1;
   if (!game->BridgeIsOpen(next)) return false;
   WalkTowards(bot, FishMarket::OnIsland(next)->SalesPosition());
-  if (game->GetPlayerIslandId() == next) bot.Achieved("bridges crossed");
+  if (game->GetPlayerIslandId() != next) return true;
+  bot.Achieved("bridges crossed");
+  const IslandBooster* booster = game->GetActiveIslandBooster();
+  if (booster && booster->IslandPerk != IslandPerk::None) bot.Achieved("island perks gained");
   return true;
 }
 
