@@ -2,10 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -73,6 +75,71 @@ AtlasPixels Resized(const AtlasPixels& pixels, glm::ivec2 from, glm::ivec2 to) {
   return resized;
 }
 
+// The elements that the painter draws. It passes over any other without a word, so a picture that used one
+// would come out with a part missing.
+constexpr std::array<std::string_view, 13> kDrawnElements = {
+    "svg",  "g",        "defs",    "path",           "rect",           "circle", "ellipse",
+    "line", "polyline", "polygon", "linearGradient", "radialGradient", "stop"};
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The end of the tag that starts at `start`, past quoted attribute values, which may hold a '>'.
+size_t TagEnd(std::string_view svg, size_t start) {
+  char quote = 0;
+  for (size_t at = start + 1; at < svg.size(); ++at) {
+    if (quote) {
+      if (svg[at] == quote) quote = 0;
+    } else if (svg[at] == '"' || svg[at] == '\'') {
+      quote = svg[at];
+    } else if (svg[at] == '<') {
+      break;
+    } else if (svg[at] == '>') {
+      return at;
+    }
+  }
+  throw std::runtime_error("a tag is not closed");
+}
+
+// Throws unless the elements nest properly, are all drawn, and nothing but space and comments lies between
+// them.
+void CheckElements(std::string_view svg) {
+  std::vector<std::string_view> open;
+  size_t at = 0;
+  while (true) {
+    const size_t start = svg.find('<', at);
+    const std::string_view between = svg.substr(at, start - at);
+    if (!std::ranges::all_of(between, IsSpace))
+      throw std::runtime_error("there is text between the elements");
+    if (start == std::string_view::npos) break;
+    if (svg.substr(start).starts_with("<!--")) {
+      const size_t end = svg.find("-->", start);
+      if (end == std::string_view::npos) throw std::runtime_error("a comment is not closed");
+      at = end + 3;
+      continue;
+    }
+    const size_t end = TagEnd(svg, start);
+    std::string_view tag = svg.substr(start + 1, end - start - 1);
+    at = end + 1;
+
+    const bool closing = tag.starts_with('/');
+    const bool empty = tag.ends_with('/');
+    if (closing) tag.remove_prefix(1);
+    const std::string_view name =
+        tag.substr(0, std::ranges::find_if(tag, [](char c) { return IsSpace(c) || c == '/'; }) - tag.begin());
+    if (std::ranges::find(kDrawnElements, name) == kDrawnElements.end()) {
+      throw std::runtime_error(fmt::format("<{}> is not drawn", name));
+    }
+    if (closing) {
+      if (open.empty() || open.back() != name)
+        throw std::runtime_error(fmt::format("</{}> closes nothing", name));
+      open.pop_back();
+    } else if (!empty) {
+      open.push_back(name);
+    }
+  }
+  if (!open.empty()) throw std::runtime_error(fmt::format("<{}> is not closed", open.back()));
+}
+
 }  // namespace
 
 SvgHeader ReadSvgHeader(std::string_view svg) {
@@ -80,6 +147,7 @@ SvgHeader ReadSvgHeader(std::string_view svg) {
   if (start == std::string_view::npos || svg.find("</svg>", start) == std::string_view::npos) {
     throw std::runtime_error("not a whole SVG picture");
   }
+  CheckElements(svg);
   std::string_view root = svg.substr(start, svg.find('>', start) - start);
   auto side = [root](std::string_view attribute) {
     std::vector<float> numbers = Numbers(root, attribute);

@@ -19,7 +19,8 @@ struct SvgHeader {
   float maxPixels = kInfinity;
 };
 
-// Throws when the text is not a picture with a size, or its borders do not fit in it.
+// Throws when the text is not a picture with a size, its borders do not fit in it, or its elements do not
+// nest properly or include one that is not drawn (such as text, a filter, a clip path or <use>).
 SvgHeader ReadSvgHeader(std::string_view svg);
 
 AtlasPixels PaintSvg(const std::string& svg, glm::ivec2 size);

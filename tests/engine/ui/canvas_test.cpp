@@ -161,9 +161,28 @@ TEST(Sprite, IsOneObjectPerNameAndRefusesBadPictures) {
   EXPECT_EQ(Log::TakeFaults().size(), 1u);
 
   EXPECT_THAT(ReadSvgHeader(R"(<svg stroke-width="3" width="40" height="20"></svg>)").size, IsAt(40, 20));
-  for (const char* svg : {"", R"(<svg width="9" height="9">)", R"(<svg width="9"></svg>)",
-                          R"(<svg width="9" height="9" data-slice="5 0 5 0"></svg>)"}) {
-    EXPECT_ANY_THROW(ReadSvgHeader(svg)) << svg;
+  EXPECT_NO_THROW(
+      ReadSvgHeader(R"(<svg width="9" height="9"><!-- <text> --><g fill="#F00"><path d="M0,0 L9,9"/>
+      <rect title="a > b" width="1" height="1"></rect></g></svg>)"));
+  const std::pair<const char*, const char*> kBad[] = {
+      {"", "not a whole"},
+      {R"(<svg width="9" height="9">)", "not a whole"},
+      {R"(<svg width="9"></svg>)", "height"},
+      {R"(<svg width="9" height="9" data-slice="5 0 5 0"></svg>)", "data-slice"},
+      {R"(<svg width="9" height="9"><g><path d="M0,0"/></svg>)", "</svg> closes nothing"},
+      {R"(<svg width="9" height="9"><g></svg></g>)", "</svg> closes nothing"},
+      {R"(<svg width="9" height="9"><path d="M0,0"</svg>)", "not closed"},
+      {R"(<svg width="9" height="9"><text>Hi</text></svg>)", "<text> is not drawn"},
+      {R"(<svg width="9" height="9"><use href="#a"/></svg>)", "<use> is not drawn"},
+      {R"(<svg width="9" height="9">garbage<path d="M0,0"/></svg>)", "text between"},
+  };
+  for (const auto& [svg, message] : kBad) {
+    try {
+      ReadSvgHeader(svg);
+      ADD_FAILURE() << svg;
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(message)) << svg;
+    }
   }
 }
 
