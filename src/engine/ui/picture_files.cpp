@@ -120,6 +120,8 @@ void CheckElements(std::string_view svg) {
     const size_t end = TagEnd(svg, start);
     std::string_view tag = svg.substr(start + 1, end - start - 1);
     at = end + 1;
+    // An XML declaration or a document type says nothing about what is drawn.
+    if (tag.starts_with('?') || tag.starts_with('!')) continue;
 
     const bool closing = tag.starts_with('/');
     const bool empty = tag.ends_with('/');

@@ -161,8 +161,8 @@ TEST(Sprite, IsOneObjectPerNameAndRefusesBadPictures) {
   EXPECT_EQ(Log::TakeFaults().size(), 1u);
 
   EXPECT_THAT(ReadSvgHeader(R"(<svg stroke-width="3" width="40" height="20"></svg>)").size, IsAt(40, 20));
-  EXPECT_NO_THROW(
-      ReadSvgHeader(R"(<svg width="9" height="9"><!-- <text> --><g fill="#F00"><path d="M0,0 L9,9"/>
+  EXPECT_NO_THROW(ReadSvgHeader(
+      R"(<?xml version="1.0"?><svg width="9" height="9"><!-- <text> --><g fill="#F00"><path d="M0,0 L9,9"/>
       <rect title="a > b" width="1" height="1"></rect></g></svg>)"));
   const std::pair<const char*, const char*> kBad[] = {
       {"", "not a whole"},

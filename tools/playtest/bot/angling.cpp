@@ -4,6 +4,7 @@
 
 #include "duels/duel/duel_manager.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scenes.h"
 #include "fishing/catching/fishing_manager.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr int kSweepFrames = 2 * Playtest::kFramesPerSecond;
 constexpr float kClearOfLand = 1.5f;
 constexpr float kOnTheSpot = 1;
+// Above anything that stands on an island.
+constexpr float kSkyHeight = 30;
 constexpr double kAdmiringSeconds = 2;
 
 // The space bar, or a finger on a button. It lets go when it goes out of scope.
@@ -92,7 +95,16 @@ class Reflexes {
   bool _reeling = false;
 };
 
-bool IsOpenWater(const Vec3& point) { return !Navigation::Sample(point, kClearOfLand); }
+// Far from where one can walk, and with nothing between the sky and the sea: a stall, a roof or a rock is
+// kept off the walkable ground too, and a lure that lands on it is a cast lost.
+bool IsOpenWater(const Vec3& point) {
+  if (Navigation::Sample(point, kClearOfLand)) return false;
+  const LayerMask passedThrough = LayerMask::Of({"Lure", "Character", "UI"});
+  const LayerMask solid{~passedThrough.bits};
+  const std::optional<RayHit> below =
+      Physics::Raycast({point + kUp * kSkyHeight, -kUp}, 2 * kSkyHeight, solid);
+  return below && below->object->Tag() == "Water";
+}
 
 bool IsOnActiveSpot(const Vec3& point) {
   return std::ranges::any_of(Scenes::FindAll<ActiveSpot>(), [&](const Ref<ActiveSpot>& spot) {
