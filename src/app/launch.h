@@ -4,6 +4,9 @@
 
 namespace Pelorix {
 
+// The window's title.
+inline constexpr char kGameName[] = "Sunny Shoals";
+
 struct WindowSize {
   // Reads "540x960"; throws EngineError for anything else.
   static WindowSize Parse(const std::string& text);

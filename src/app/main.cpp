@@ -42,7 +42,7 @@ void Play(const Options& options) {
   });
   Random::Seed(std::random_device()());
   LaunchGame(options.scene);
-  Window::Open("Sunny Shoals", size.width, size.height);
+  Window::Open(kGameName, size.width, size.height);
   RunUntilQuit();
 }
 

@@ -43,7 +43,7 @@ std::string SavesAfterTutorial() {
 // Opens the window, and from then on has every frame drawn into it. `shown` runs after each.
 void DrawEveryFrame(std::function<void()> shown) {
   static const std::function<void()> afterFrame = std::move(shown);
-  Window::Open("Sunny Shoals", 540, 960);
+  Window::Open(kGameName, 540, 960);
   static const FrameSystem drawing(
       FramePhase::PrepareDraw,
       [] {
