@@ -31,6 +31,8 @@ std::array<Switch, 2> buttons;
 Vec2 mousePosition(0);
 float wheelDelta = 0;
 std::string typedText;
+bool typing = false;
+bool typingFromNextFrame = false;
 
 Switch& StateOf(Key key) { return keys.at(static_cast<size_t>(key)); }
 Switch& StateOf(MouseButton button) { return buttons.at(static_cast<size_t>(button)); }
@@ -62,9 +64,17 @@ void ForgetLastFrame() {
 }  // namespace
 
 const std::vector<Touch>& Input::Touches() { return touches; }
-bool Input::IsKeyHeld(Key key) { return StateOf(key).held; }
-bool Input::WasKeyPressed(Key key) { return StateOf(key).held && StateOf(key).changed; }
-bool Input::WasKeyReleased(Key key) { return !StateOf(key).held && StateOf(key).changed; }
+bool Input::IsKeyHeld(Key key) { return !typing && StateOf(key).held; }
+bool Input::WasKeyPressed(Key key) { return !typing && WasEditingKeyPressed(key); }
+bool Input::WasKeyReleased(Key key) { return !typing && !StateOf(key).held && StateOf(key).changed; }
+bool Input::WasEditingKeyPressed(Key key) { return StateOf(key).held && StateOf(key).changed; }
+
+void Input::SetTyping(bool typingNow) {
+  typingFromNextFrame = typingNow;
+  typing = typing || typingNow;
+}
+
+bool Input::IsTyping() { return typing; }
 
 float Input::Axis(std::string_view name) {
   const auto either = [](Key a, Key b) { return IsKeyHeld(a) || IsKeyHeld(b) ? 1.0f : 0.0f; };
@@ -144,6 +154,7 @@ void InputQueue::CancelAll() {
 
 void InputQueue::Deliver() {
   ForgetLastFrame();
+  typing = typingFromNextFrame;
   while (!queue.empty() && queue.front()()) queue.pop_front();
 }
 

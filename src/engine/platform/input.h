@@ -29,11 +29,18 @@ class Input {
  public:
   static const std::vector<Touch>& Touches();
 
+  // While the player types, no key is held, pressed or released: letters and Space are text then.
   static bool IsKeyHeld(Key key);
   static bool WasKeyPressed(Key key);
   static bool WasKeyReleased(Key key);
   // "Horizontal" or "Vertical", from the arrows and W A S D: -1, 0 or 1.
   static float Axis(std::string_view name);
+  // A text field has the keys. The end of the typing holds from the next frame, so that the Return or Escape
+  // that ends it is not read as a command as well.
+  static void SetTyping(bool typing);
+  static bool IsTyping();
+  // For the text field: a key that edits the line, pressed in this frame, also while typing.
+  static bool WasEditingKeyPressed(Key key);
   // What was typed or pasted in this frame.
   static const std::string& TypedText();
 

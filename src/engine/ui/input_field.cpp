@@ -55,8 +55,6 @@ void InputField::Describe(Type<InputField>& type) {
       .Field("onSubmit", &InputField::OnSubmit);
 }
 
-bool InputField::IsAnyFocused() { return static_cast<bool>(focused); }
-
 void InputField::SetText(const std::string& text) {
   std::string accepted = Accepted(text, _characterLimit);
   if (accepted == _text) return;
@@ -71,12 +69,14 @@ bool InputField::IsFocused() const { return focused.Get() == this; }
 void InputField::Focus() {
   focused = this;
   _blinkSeconds = 0;
+  Input::SetTyping(true);
   Window::SetTyping(true);
 }
 
 void InputField::Unfocus() {
   if (!IsFocused()) return;
   focused = nullptr;
+  Input::SetTyping(false);
   Window::SetTyping(false);
 }
 
@@ -100,12 +100,13 @@ void InputField::Frame() {
 }
 
 void InputField::ReadKeys() {
-  if (Input::WasKeyPressed(Key::Backspace)) SetText(_text.substr(0, StartOfLast(_text, 1)));
-  if (Input::WasKeyPressed(Key::Delete)) SetText("");
+  if (Input::WasEditingKeyPressed(Key::Backspace)) SetText(_text.substr(0, StartOfLast(_text, 1)));
+  if (Input::WasEditingKeyPressed(Key::Delete)) SetText("");
   if (!Input::TypedText().empty()) SetText(_text + Input::TypedText());
 
-  bool submits = Input::WasKeyPressed(Key::Return);
-  if (submits || Input::WasKeyPressed(Key::Escape) || PointerInput::WasPressedOutside(Owner())) Unfocus();
+  bool submits = Input::WasEditingKeyPressed(Key::Return);
+  if (submits || Input::WasEditingKeyPressed(Key::Escape) || PointerInput::WasPressedOutside(Owner()))
+    Unfocus();
   if (submits) OnSubmit.Raise(_text);
 }
 

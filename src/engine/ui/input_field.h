@@ -11,12 +11,11 @@ class Text;
 
 // One line that the player types or pastes into, after tapping it. Backspace takes back a character, Delete
 // all of them; Return, Escape or a touch elsewhere ends the typing. What is typed is never read as markup.
+// While it has the focus, the keys are text and not commands (see Input::SetTyping).
 class InputField final : public Control {
  public:
   InputField() { _pressScale = 1; }
   static void Describe(Type<InputField>& type);
-  // While this holds, letter keys are text and not commands.
-  static bool IsAnyFocused();
 
   const std::string& GetText() const { return _text; }
   // Control characters and what exceeds the limit are dropped.

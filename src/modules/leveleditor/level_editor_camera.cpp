@@ -3,7 +3,6 @@
 #include "engine/engine.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
-#include "engine/ui/input_field.h"
 
 namespace Pelorix::FishingGame {
 namespace {
@@ -37,8 +36,7 @@ void LevelEditorCamera::Frame() {
 }
 
 Vec3 LevelEditorCamera::StepByKeys() const {
-  // A level code is full of these letters.
-  if (InputField::IsAnyFocused()) return Vec3(0);
+  // Typing a level code moves nothing: no key is held while a text field has the keys.
   return {Direction(Key::D, Key::A) * _movementSpeed, Direction(Key::W, Key::S) * _movementSpeed,
           Direction(Key::Z, Key::X) * _mouseScrollSpeed * kDepthStepPerScrollSpeed};
 }

@@ -1,3 +1,4 @@
+#include "engine/platform/input.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -64,6 +65,20 @@ TEST(InputField, KeepsALongPasteAndShowsItsEnd) {
   const auto label = field->Owner().Find("Label")->Get<Text>();
   EXPECT_THAT(label->GetText(), testing::EndsWith("0end"));
   EXPECT_TRUE(label->Placed().fits);
+}
+
+TEST(InputField, HasTheKeysWhileFocusedSoThatTypingGivesNoCommands) {
+  const auto field = SpawnScreen("{name: Name, use: ui/input_field}")->GetInChildren<InputField>();
+  Playtest::Run("tap Name; key Space down; key W down");
+  EXPECT_FALSE(Input::IsKeyHeld(Key::Space));
+  EXPECT_EQ(Input::Axis("Vertical"), 0);
+  Playtest::Run("key Escape down");
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_FALSE(Input::WasKeyPressed(Key::Escape));
+  Playtest::Step();
+  EXPECT_TRUE(Input::IsKeyHeld(Key::Space));
+  EXPECT_EQ(Input::Axis("Vertical"), 1);
+  Playtest::Run("key Space up; key W up; key Escape up");
 }
 
 TEST(Dropdown, OpensChoosesAndClosesOnATouchElsewhere) {
