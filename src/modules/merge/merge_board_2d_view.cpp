@@ -188,25 +188,29 @@ void MergeBoard2DView::RefuseMerge(const CellHandle& from, const CellHandle& to)
 
 void MergeBoard2DView::Click(const CellHandle& cell) {
   if (cell->isEmpty()) return ClearSelection();
-  if (cell == _previouslyClickedCell) {
-    ClickAgain(cell);
-  } else {
+  if (cell != _previouslyClickedCell) {
     OnClickedObject.Raise(cell, {}, nullptr);
+  } else if (!ClickAgain(cell)) {
+    return;
   }
   OnObjectSelected.Raise(cell);
   _previouslyClickedCell = cell->isEmpty() ? nullptr : cell;
 }
 
-void MergeBoard2DView::ClickAgain(const CellHandle& cell) {
+bool MergeBoard2DView::ClickAgain(const CellHandle& cell) {
   const Ref<MergeManager> manager = MergeManager::Instance();
   const Shared<MergeItemConfigScriptable> config = cell->MergeCellObject()->ItemConfig();
   if (config->IsSpawner && config->HasContent() && _mergeBoard2D->HasRoom()) {
-    if (manager->OverrideContainerSpawning()) return manager->TryToSpawnFrom(cell);
+    if (manager->OverrideContainerSpawning()) {
+      manager->TryToSpawnFrom(cell);
+      return false;
+    }
     SpawnFromContainer(cell);
   } else if (config->IsConsumable) {
     DestroyObjectInCell(cell);
     OnObjectConsumed.Raise(cell, config->Item());
   }
+  return true;
 }
 
 void MergeBoard2DView::MoveSelection(const CellHandle& from, const CellHandle& to) {

@@ -65,7 +65,8 @@ class MergeBoard2DView : public Component, public IMergeView {
   void Drop(const CellHandle& from, const CellHandle& to);
   bool TryMerge(const CellHandle& from, const CellHandle& to);
   void RefuseMerge(const CellHandle& from, const CellHandle& to);
-  void ClickAgain(const CellHandle& cell);
+  // False when the tap was handed to a listener of the manager, which then answers it alone.
+  bool ClickAgain(const CellHandle& cell);
   void MoveSelection(const CellHandle& from, const CellHandle& to);
   void ClearSelection();
 
