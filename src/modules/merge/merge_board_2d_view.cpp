@@ -114,13 +114,13 @@ CellHandle MergeBoard2DView::GetSelectedItem() const {
 
 void MergeBoard2DView::StartDragOnCell(const CellHandle& cell) {
   // A second finger would take the drag over, and leave the first one's piece lifted for good.
-  if (IsDraggingItem() && _dragging != cell) OnCellDragCancelled.Raise(_dragging);
-  _dragging = cell;
+  if (IsDraggingItem() && Dragging != cell) OnCellDragCancelled.Raise(Dragging);
+  Dragging = cell;
   OnDraggingObject.Raise(cell);
 }
 
 void MergeBoard2DView::Drag(const CellHandle& cell, const PointerEvent& event) {
-  if (cell != _dragging) return;
+  if (cell != Dragging) return;
   _lastDragPosition = {event.position, 0};
   const Ref<SceneObject> piece = cell->MergeCellObject()->GetMergePiece()->Piece();
   piece->SetPosition({Vec2(_camera->ScreenToWorld({event.position, kDragDepth})), piece->Position().z});
@@ -128,24 +128,24 @@ void MergeBoard2DView::Drag(const CellHandle& cell, const PointerEvent& event) {
 }
 
 void MergeBoard2DView::StartHoverOnCell(const CellHandle& cell) {
-  _hoveringOver = cell;
-  if (!IsDraggingItem() || cell == _dragging) return;
-  (cell->isEmpty() ? OnCellHoveringOverEmpty : OnCellHoveringOver).Raise(cell, _dragging);
+  HoveringOver = cell;
+  if (!IsDraggingItem() || cell == Dragging) return;
+  (cell->isEmpty() ? OnCellHoveringOverEmpty : OnCellHoveringOver).Raise(cell, Dragging);
 }
 
 void MergeBoard2DView::EndHoverOnCell(const CellHandle& cell) {
   // Another finger may have entered a cell since.
-  if (cell == _hoveringOver) _hoveringOver = nullptr;
-  if (!IsDraggingItem() || cell == _dragging) return;
-  (cell->isEmpty() ? OnCellHoveringOverEmptyEnd : OnCellHoveringOverEnd).Raise(cell, _dragging);
+  if (cell == HoveringOver) HoveringOver = nullptr;
+  if (!IsDraggingItem() || cell == Dragging) return;
+  (cell->isEmpty() ? OnCellHoveringOverEmptyEnd : OnCellHoveringOverEnd).Raise(cell, Dragging);
 }
 
 void MergeBoard2DView::EndDragOnCell(const CellHandle& cell) {
-  if (cell != _dragging) return;
+  if (cell != Dragging) return;
   // First, so that a drop that fails still ends the drag.
-  _dragging = nullptr;
-  if (!_hoveringOver || _hoveringOver == cell) return CancelDrag(cell);
-  Drop(cell, _hoveringOver);
+  Dragging = nullptr;
+  if (!HoveringOver || HoveringOver == cell) return CancelDrag(cell);
+  Drop(cell, HoveringOver);
 }
 
 void MergeBoard2DView::CancelDrag(const CellHandle& cell) {
