@@ -136,6 +136,9 @@ TEST_F(MergeSample, NoOtherRuleMergesAndTheBoardPlaysOn) {
 TEST_F(MergeSample, AnOverriddenSpawnerLeavesItsTapToAListener) {
   Open();
   BoardConfig()->OverrideItemSpawningFromContainers = true;
+  int selections = 0;
+  Scenes::Find<MergeBoard2DView>()->OnObjectSelected.SubscribeForever(
+      [&selections](const CellHandle&) { ++selections; });
   const int before = ItemCount();
   Tap(kChestCell, 2);
   EXPECT_EQ(ItemCount(), before);
@@ -144,6 +147,8 @@ TEST_F(MergeSample, AnOverriddenSpawnerLeavesItsTapToAListener) {
       [](const CellHandle& cell) { MergeManager::Instance()->SpawnFromContainer(cell); });
   Tap(kChestCell);
   EXPECT_EQ(ItemCount(), before + 1);
+  EXPECT_EQ(selections, 1) << "a tap handed over is the listener's alone";
+  EXPECT_EQ(MergeManager::Instance()->SelectedItem(), Board()->CellAt(kChestCell));
 }
 
 TEST_F(MergeSample, SecondTapsEmptyAPackAndUseUpCoins) {

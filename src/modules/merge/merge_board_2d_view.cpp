@@ -114,13 +114,13 @@ CellHandle MergeBoard2DView::GetSelectedItem() const {
 
 void MergeBoard2DView::StartDragOnCell(const CellHandle& cell) {
   // A second finger would take the drag over, and leave the first one's piece lifted for good.
-  if (IsDraggingItem() && _dragging != cell) OnCellDragCancelled.Raise(_dragging);
-  _dragging = cell;
+  if (IsDraggingItem() && Dragging != cell) OnCellDragCancelled.Raise(Dragging);
+  Dragging = cell;
   OnDraggingObject.Raise(cell);
 }
 
 void MergeBoard2DView::Drag(const CellHandle& cell, const PointerEvent& event) {
-  if (cell != _dragging) return;
+  if (cell != Dragging) return;
   _lastDragPosition = {event.position, 0};
   const Ref<SceneObject> piece = cell->MergeCellObject()->GetMergePiece()->Piece();
   piece->SetPosition({Vec2(_camera->ScreenToWorld({event.position, kDragDepth})), piece->Position().z});
@@ -128,24 +128,24 @@ void MergeBoard2DView::Drag(const CellHandle& cell, const PointerEvent& event) {
 }
 
 void MergeBoard2DView::StartHoverOnCell(const CellHandle& cell) {
-  _hoveringOver = cell;
-  if (!IsDraggingItem() || cell == _dragging) return;
-  (cell->isEmpty() ? OnCellHoveringOverEmpty : OnCellHoveringOver).Raise(cell, _dragging);
+  HoveringOver = cell;
+  if (!IsDraggingItem() || cell == Dragging) return;
+  (cell->isEmpty() ? OnCellHoveringOverEmpty : OnCellHoveringOver).Raise(cell, Dragging);
 }
 
 void MergeBoard2DView::EndHoverOnCell(const CellHandle& cell) {
   // Another finger may have entered a cell since.
-  if (cell == _hoveringOver) _hoveringOver = nullptr;
-  if (!IsDraggingItem() || cell == _dragging) return;
-  (cell->isEmpty() ? OnCellHoveringOverEmptyEnd : OnCellHoveringOverEnd).Raise(cell, _dragging);
+  if (cell == HoveringOver) HoveringOver = nullptr;
+  if (!IsDraggingItem() || cell == Dragging) return;
+  (cell->isEmpty() ? OnCellHoveringOverEmptyEnd : OnCellHoveringOverEnd).Raise(cell, Dragging);
 }
 
 void MergeBoard2DView::EndDragOnCell(const CellHandle& cell) {
-  if (cell != _dragging) return;
+  if (cell != Dragging) return;
   // First, so that a drop that fails still ends the drag.
-  _dragging = nullptr;
-  if (!_hoveringOver || _hoveringOver == cell) return CancelDrag(cell);
-  Drop(cell, _hoveringOver);
+  Dragging = nullptr;
+  if (!HoveringOver || HoveringOver == cell) return CancelDrag(cell);
+  Drop(cell, HoveringOver);
 }
 
 void MergeBoard2DView::CancelDrag(const CellHandle& cell) {
@@ -188,25 +188,29 @@ void MergeBoard2DView::RefuseMerge(const CellHandle& from, const CellHandle& to)
 
 void MergeBoard2DView::Click(const CellHandle& cell) {
   if (cell->isEmpty()) return ClearSelection();
-  if (cell == _previouslyClickedCell) {
-    ClickAgain(cell);
-  } else {
+  if (cell != _previouslyClickedCell) {
     OnClickedObject.Raise(cell, {}, nullptr);
+  } else if (!ClickAgain(cell)) {
+    return;
   }
   OnObjectSelected.Raise(cell);
   _previouslyClickedCell = cell->isEmpty() ? nullptr : cell;
 }
 
-void MergeBoard2DView::ClickAgain(const CellHandle& cell) {
+bool MergeBoard2DView::ClickAgain(const CellHandle& cell) {
   const Ref<MergeManager> manager = MergeManager::Instance();
   const Shared<MergeItemConfigScriptable> config = cell->MergeCellObject()->ItemConfig();
   if (config->IsSpawner && config->HasContent() && _mergeBoard2D->HasRoom()) {
-    if (manager->OverrideContainerSpawning()) return manager->TryToSpawnFrom(cell);
+    if (manager->OverrideContainerSpawning()) {
+      manager->TryToSpawnFrom(cell);
+      return false;
+    }
     SpawnFromContainer(cell);
   } else if (config->IsConsumable) {
     DestroyObjectInCell(cell);
     OnObjectConsumed.Raise(cell, config->Item());
   }
+  return true;
 }
 
 void MergeBoard2DView::MoveSelection(const CellHandle& from, const CellHandle& to) {

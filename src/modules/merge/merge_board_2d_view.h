@@ -52,6 +52,10 @@ class MergeBoard2DView : public Component, public IMergeView {
   Event<> OnClickNothing;
   Event<CellHandle, MergeItem> OnObjectConsumed;
 
+  // The cell whose item is being dragged, and the cell under the pointer.
+  CellHandle Dragging;
+  CellHandle HoveringOver;
+
  private:
   void StartDragOnCell(const CellHandle& cell);
   void Drag(const CellHandle& cell, const PointerEvent& event);
@@ -60,12 +64,13 @@ class MergeBoard2DView : public Component, public IMergeView {
   void EndDragOnCell(const CellHandle& cell);
   void Click(const CellHandle& cell);
 
-  bool IsDraggingItem() const { return _dragging && !_dragging->isEmpty(); }
+  bool IsDraggingItem() const { return Dragging && !Dragging->isEmpty(); }
   void CancelDrag(const CellHandle& cell);
   void Drop(const CellHandle& from, const CellHandle& to);
   bool TryMerge(const CellHandle& from, const CellHandle& to);
   void RefuseMerge(const CellHandle& from, const CellHandle& to);
-  void ClickAgain(const CellHandle& cell);
+  // False when the tap was handed to a listener of the manager, which then answers it alone.
+  bool ClickAgain(const CellHandle& cell);
   void MoveSelection(const CellHandle& from, const CellHandle& to);
   void ClearSelection();
 
@@ -81,8 +86,6 @@ class MergeBoard2DView : public Component, public IMergeView {
   float _cellWidth = 0;
   float _cellHeight = 0;
   Vec3 _lastDragPosition{0};
-  CellHandle _dragging;
-  CellHandle _hoveringOver;
   // The selection.
   CellHandle _previouslyClickedCell;
 };

@@ -2,10 +2,13 @@
 
 #include "modules/stateai/roles.h"
 
+namespace Pelorix {
+class EnemyEffects;
+}  // namespace Pelorix
+
 namespace Pelorix::Tessels::StateAI {
 
 class AIBaseController;
-class EnemyEffects;
 
 // An AI with exactly one current state. A concrete one calls Initialize, sets CurrentState and calls Enable.
 class CoreAI : public Component, public virtual IAIBase {

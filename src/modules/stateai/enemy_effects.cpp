@@ -2,7 +2,7 @@
 
 #include "engine/reflect/type.h"
 
-namespace Pelorix::Tessels::StateAI {
+namespace Pelorix {
 
 REGISTER_TYPE(EnemyEffects);
 
@@ -16,7 +16,7 @@ void EnemyEffects::Describe(Type<EnemyEffects>& type) {
   type.Field("_availableEffects", &EnemyEffects::_availableEffects);
 }
 
-void EnemyEffects::SetEffect(EnemyEffectType type, bool onOff) const {
+void EnemyEffects::SetEffect(Tessels::StateAI::EnemyEffectType type, bool onOff) const {
   for (const EffectTypeObjectPair& effect : _availableEffects) {
     if (effect._type != type) continue;
     if (!onOff && effect._OnEffect->IsActiveInHierarchy()) effect._OffEffect->SetActive(true);
@@ -24,4 +24,4 @@ void EnemyEffects::SetEffect(EnemyEffectType type, bool onOff) const {
   }
 }
 
-}  // namespace Pelorix::Tessels::StateAI
+}  // namespace Pelorix

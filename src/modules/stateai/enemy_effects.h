@@ -4,7 +4,7 @@
 
 #include "modules/stateai/roles.h"
 
-namespace Pelorix::Tessels::StateAI {
+namespace Pelorix {
 
 // Shows an object while an effect lasts, and another when it ends; that one has to hide itself.
 class EnemyEffects : public Component {
@@ -12,16 +12,16 @@ class EnemyEffects : public Component {
   struct EffectTypeObjectPair {
     static void Describe(Type<EffectTypeObjectPair>& type);
 
-    EnemyEffectType _type = EnemyEffectType::None;
+    Tessels::StateAI::EnemyEffectType _type = Tessels::StateAI::EnemyEffectType::None;
     Ref<SceneObject> _OnEffect;
     Ref<SceneObject> _OffEffect;
   };
 
   static void Describe(Type<EnemyEffects>& type);
-  void SetEffect(EnemyEffectType type, bool onOff) const;
+  void SetEffect(Tessels::StateAI::EnemyEffectType type, bool onOff) const;
 
  private:
   std::vector<EffectTypeObjectPair> _availableEffects;
 };
 
-}  // namespace Pelorix::Tessels::StateAI
+}  // namespace Pelorix
