@@ -91,6 +91,25 @@ TEST_P(FishersLife, TheyWalkFishSellAndChangeIslandAndNoneGetsStuck) {
 
 INSTANTIATE_TEST_SUITE_P(Seed, FishersLife, testing::Values(1, 2));
 
+TEST(Fishers, GoOnFishingWhenACatchHasNoFishToShow) {
+  World::Enter();
+  for (const auto& [id, species] : World::State()->GetFishWrapperScriptable()->FishItemConfigs())
+    species->FishPrefab = Template("effects/splash");
+  std::map<int, bool> leftTheShore;
+  std::map<int, bool> fished;
+  const auto fishers = Fishers();
+  for (int second = 0; second < 10 * 60; ++second) {
+    Playtest::Wait(1);
+    for (int i = 0; i < Count(fishers); ++i) {
+      const bool fishing = fishers.at(i)->GetCurrentState() == Fish;
+      if (fishing) fished[i] = true;
+      if (fished[i] && !fishing) leftTheShore[i] = true;
+    }
+  }
+  ASSERT_FALSE(fished.empty());
+  for (const auto& [fisher, _] : fished) EXPECT_TRUE(leftTheShore[fisher]) << "fisher " << fisher;
+}
+
 TEST(Fishers, OnlyThePlayersPartnerShowsAndHidesTheChallenge) {
   World::Enter();
   SendAllAway();

@@ -58,7 +58,8 @@ void AIRod::CastLure() {
 Routine AIRod::FishCatched(FishIds fishId, float activeSpotBonus, bool isDueling) {
   if (!_currentLure || fishId == FishIds::None) co_return;
   const Template species = FishingGameManager::Instance()->GetFishPrefab(fishId);
-  if (!species) co_return;
+  // The fisher goes on with the lure that it has out.
+  if (!species || !species.Root().Get<Fish>()) co_return;
   _caughtFish = Instantiate(species, _currentLure->Owner().Position(), kNoRotation);
   const Ref<Fish> fish = _caughtFish->Get<Fish>();
   _caughtFish->SetLocalScale(fish->InitScale());
