@@ -164,6 +164,10 @@ TEST(MetaEvents, LeaveOutWhatChangesNothingAndQuestsThatAreLocked) {
   EXPECT_THAT(ShapesOf("DailyQuestBigRewardUpdated", "b"), IsShaped("Status$"));
   EXPECT_THAT(Sent({"DailyQuestBigRewardUpdated"}), ElementsAre(HasSubstr(R"("Status":"Claimed")")));
   EXPECT_THAT(ShapesOf("DailyQuestsReset", "b"), ElementsAre(kBaseData));
+  TutorialManager::Instance()->SetTutorialStage(TutorialStepIds::Step30, "a", "b");
+  EXPECT_THAT(ShapesOf("TutorialStepUpdated", "b"), IsShaped("CurrentStep$ PreviousStep$"));
+  EXPECT_THAT(Sent({"TutorialStepUpdated"}),
+              ElementsAre(HasSubstr(R"({"CurrentStep":"Step30","PreviousStep":"Step29",)")));
 
   Profile().UnlockGameMode(UnlockableGameModes::DailyQuests);
   finishQuest();
