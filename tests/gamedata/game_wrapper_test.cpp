@@ -59,6 +59,8 @@ TEST_F(SmallRegistry, AnswersForWhatItLacks) {
   EXPECT_FALSE(Registry().GetRewardConfig(RewardIds::Iap3));
   EXPECT_TRUE(Log::Contains("Could not find Reward config for Iap3"));
   EXPECT_EQ(Registry().GetItemName(ItemIds::Item1), "");
+  EXPECT_EQ(Registry().GetCurrencyName(CurrencyIds::None), "");
+  EXPECT_TRUE(Log::Contains("Could not find Currency name for None"));
   EXPECT_EQ(Config<PlayerProfileWrapperScriptable>()->TryGetStageName(0), "Cove");
   EXPECT_EQ(Registry().GetStageName(1), "None");
   EXPECT_THAT(Registry().GetItemIdsForMatchMaking(), testing::Each(ItemIds::None));
@@ -89,6 +91,70 @@ TEST_F(SmallRegistry, ASlowIconDoesNotReplaceALaterOne) {
   ShowIcon(image, Registry().GetCurrencyIconAsync(CurrencyIds::Coin));
   Playtest::Step();
   EXPECT_EQ(image->GetSprite()->AssetName(), "coin");
+}
+
+// Items, packs and rewards whose answers depend on the order of the authored lists.
+class ItemRegistry : public testing::Test {
+ protected:
+  void SetUp() override {
+    Playtest::Prepare({});
+    Spawn(R"(
+- name: Registry
+  GameWrapper:
+    _itemConfigs:
+      - {itemId: Item2, itemType: MainItem, shardId: Shard1}
+      - {itemId: SkillItem1, itemType: SkillItem, shardId: SkillShard1}
+      - {itemId: Item1, itemType: MainItem, shardId: Shard1}
+    _shardpackConfigs:
+      - {shardpackId: PowerPack1, itemType: SkillItem}
+      - {shardpackId: RandomCommon, itemType: MainItem}
+    _rewardConfigs:
+      - {id: Iap1, gems: 50, shardPacks: [PowerPack1, PowerPack1, PowerPack1]}
+      - {id: Iap2, shardPacks: [PowerPack1]}
+      - {id: Iap3, giveTimedChest: true, shardPacks: [PowerPack1]}
+      - {id: Iap4, shardPacks: [PowerPack1, RandomCommon]}
+      - {id: Iap5, useShardPackRandomizer: true, randomizedShardPacks: [{shardPackId: RandomCommon}]}
+      - {id: Iap6}
+)");
+  }
+
+  bool OnlySkillItems(RewardIds id) {
+    return Registry().RewardHasOnlySkillItems(*Registry().GetRewardConfig(id));
+  }
+};
+
+TEST_F(ItemRegistry, AnswersInTheOrderTheItemsWereAuthored) {
+  EXPECT_EQ(Registry().GetItemConfig(ShardIds::Shard1)->itemId, ItemIds::Item2);
+  const std::vector<ItemIds>& rods = Registry().GetValidItemIds(ItemTypes::MainItem);
+  EXPECT_THAT(rods, testing::ElementsAre(ItemIds::Item2, ItemIds::Item1));
+  EXPECT_EQ(&Registry().GetValidItemIds(ItemTypes::MainItem), &rods);
+  EXPECT_THAT(Registry().GetValidItemIds(ItemTypes::LureItem), testing::IsEmpty());
+  EXPECT_FALSE(Registry().GetItemConfig(ShardIds::Shard2));
+  EXPECT_TRUE(Log::Contains("Could not find Item config for shard id Shard2"));
+}
+
+TEST_F(ItemRegistry, TellsARewardByItsHeadlineAndItsPacks) {
+  EXPECT_EQ(Registry().GetRewardAmount(RewardIds::Iap1), 3);
+  EXPECT_EQ(Registry().GetRewardAmount(RewardIds::Iap5), 1);
+  EXPECT_EQ(Registry().GetRewardAmount(RewardIds::Iap6), 0);
+  EXPECT_FALSE(OnlySkillItems(RewardIds::Iap1));
+  EXPECT_TRUE(OnlySkillItems(RewardIds::Iap2));
+  EXPECT_FALSE(OnlySkillItems(RewardIds::Iap3));
+  EXPECT_FALSE(OnlySkillItems(RewardIds::Iap4));
+  EXPECT_FALSE(OnlySkillItems(RewardIds::Iap5));
+  EXPECT_TRUE(OnlySkillItems(RewardIds::Iap6));
+}
+
+TEST_F(ItemRegistry, AMissingTypeIsReportedEachTimeItIsAskedFor) {
+  const auto reports = [] {
+    return std::ranges::count_if(Log::Recent(), [](const Log::Entry& entry) {
+      return entry.text.find("Scriptable of type <Pelorix.CurrencyConfigScriptable> was not found") !=
+             std::string::npos;
+    });
+  };
+  EXPECT_FALSE(Config<CurrencyConfigScriptable>());
+  EXPECT_FALSE(Config<CurrencyConfigScriptable>());
+  EXPECT_EQ(reports(), 2);
 }
 
 TEST(Presentation, AMultiplierShowsItsBonus) {

@@ -1,3 +1,4 @@
+#include "gamedata/inventory/item_config_scriptable.h"
 #include "gamedata/inventory/item_sorter.h"
 #include "gamedata/inventory/perk_item_config_scriptable.h"
 #include "gamedata/running_game.h"
@@ -75,6 +76,37 @@ TEST(ItemSave, KeepsItsMembersInOrderAndItsMapsAsTheyWereFilled) {
   // A kind that was never given gets no entry.
   Inventory().TakeShards(ShardIds::Shard2, 5, "", "");
   EXPECT_EQ(ReadSave(options, InventoryManager::TESSEL_SAVE_FILE_NAME), json);
+}
+
+TEST(ItemLevels, LookupsStayInsideTheTables) {
+  constexpr ItemStatIds kStat = ItemStatIds::ItemStat3;
+  ItemConfigScriptable rod;
+  rod.levelInfos.resize(6);
+  rod.levelInfos.back().itemStatValues = {{kStat, 120}};
+  EXPECT_EQ(rod.GetMaxLevel(), 5);
+  EXPECT_TRUE(rod.TryGetLevelInfo(5));
+  EXPECT_FALSE(rod.TryGetLevelInfo(6));
+  EXPECT_FALSE(rod.TryGetLevelInfo(-1));
+  EXPECT_FALSE(rod.TryGetLevelUpgradeReward(-1));
+  EXPECT_EQ(rod.GetStatForLevel(kStat, 5), 120);
+  EXPECT_EQ(rod.GetStatForLevel(ItemStatIds::ItemStat4, 5), 0);
+
+  const ItemConfigScriptable bare;
+  EXPECT_EQ(bare.GetMaxLevel(), 0);
+  EXPECT_FALSE(bare.TryGetLevelInfo(0));
+  EXPECT_FALSE(bare.GetStatForLevel(0));
+  EXPECT_EQ(bare.GetStatForLevel(kStat, 0), 0);
+  EXPECT_FALSE(bare.ItemHasPerkItem(PerkItemIds::PerkItem1));
+
+  // Locked while the rod that carries it is below level 3.
+  PerkItemConfigScriptable perk;
+  perk.perkItemLevelInfos = {{}, {}, {}, {kStat, 104}, {kStat, 108}};
+  EXPECT_FALSE(perk.IsPerkItemUnlocked(2));
+  EXPECT_TRUE(perk.IsPerkItemUnlocked(3, kStat));
+  EXPECT_FALSE(perk.IsPerkItemUnlocked(3, ItemStatIds::ItemStat4));
+  EXPECT_FALSE(perk.IsPerkItemUnlocked(5));
+  EXPECT_EQ(perk.GetPerkItemStatValueForLevel(kStat, 2), 0);
+  EXPECT_EQ(perk.GetPerkItemStatValueForLevel(kStat, 4), 108);
 }
 
 TEST(ItemSorter, RanksLegendaryAboveEpicAndBossWithCommon) {

@@ -113,7 +113,7 @@ class GameWrapper : public GenericManager<GameWrapper> {
   static Icon LoadAssetFromReference(std::optional<AssetReference<Sprite>> reference);
   // Throws TaskCancelled, once the load has ended, if the token was cancelled meanwhile.
   static Icon LoadAssetFromReferenceCancelable(std::optional<AssetReference<Sprite>> reference,
-                                               CancellationToken token);
+                                               CancellationToken cancellationToken);
 
   Icon GetCurrencyIconAsync(CurrencyIds currencyId);
   Icon GetMenuIconAsync(MenuIds menuId);

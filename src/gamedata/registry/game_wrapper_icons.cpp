@@ -50,9 +50,10 @@ Icon GameWrapper::LoadAssetFromReference(SpriteReference reference) {
   return NoIcon();
 }
 
-Icon GameWrapper::LoadAssetFromReferenceCancelable(SpriteReference reference, CancellationToken token) {
+Icon GameWrapper::LoadAssetFromReferenceCancelable(SpriteReference reference,
+                                                   CancellationToken cancellationToken) {
   const Shared<Sprite> sprite = co_await LoadAssetFromReference(reference);
-  token.ThrowIfCancelled();
+  cancellationToken.ThrowIfCancelled();
   co_return sprite;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "gamedata/registry/game_wrapper.h"
+#include "progression/trophyroad/trophy_road_config_scriptable.h"
 #include "progression/trophyroad/trophy_road_manager.h"
 #include "progression/trophyroad/trophy_road_reward_popup.h"
 
@@ -59,9 +60,18 @@ void TrophyRoadCell::UpdateContent(const TrophyRoadItemData& itemData) {
 
 Task<> TrophyRoadCell::LoadIcon(int id) {
   _rewardImageId = id;
+  _rewardImageLoad.Cancel();
+  _rewardImageLoad = CancellationToken::Create();
+  const CancellationToken token = _rewardImageLoad;
   rewardImage->SetEnabled(false);
-  const Shared<Sprite> sprite = co_await GameWrapper::Instance()->GetTrophyRoadRewardIconAsync(id);
-  if (IsDestroyed() || _rewardImageId != id) co_return;
+  const SpriteReference* reference = Config<TrophyRoadConfigScriptable>()->TryGetRewardIconAssetReference(id);
+  Shared<Sprite> sprite;
+  try {
+    if (reference) sprite = co_await GameWrapper::LoadAssetFromReferenceCancelable(*reference, token);
+  } catch (const TaskCancelled&) {
+    co_return;
+  }
+  if (IsDestroyed()) co_return;
   rewardImage->SetSprite(sprite);
   rewardImage->SetEnabled(bool(sprite));
 }

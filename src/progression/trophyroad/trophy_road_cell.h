@@ -67,6 +67,8 @@ class TrophyRoadCell final : public RecyclingCell<TrophyRoadItemData, TrophyRoad
   TrophyRoadItemData _itemData;
   // The step whose icon is shown, or on its way.
   std::optional<int> _rewardImageId;
+  // Cancels the load of an icon that a recycled cell no longer wants.
+  CancellationToken _rewardImageLoad;
 };
 
 }  // namespace Pelorix
