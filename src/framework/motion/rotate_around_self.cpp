@@ -1,6 +1,7 @@
 #include "framework/motion/rotate_around_self.h"
 
 #include "engine/engine.h"
+#include "engine/reflect/content_check.h"
 
 namespace Pelorix {
 
@@ -14,6 +15,11 @@ void RotateAroundSelf::Describe(Type<RotateAroundSelf>& type) {
       .Field("_useTimeScale", &RotateAroundSelf::_useTimeScale)
       .Field("_resetToInitRotationOnDisable", &RotateAroundSelf::_resetToInitRotationOnDisable)
       .Action("Reset", &RotateAroundSelf::Reset);
+}
+
+void RotateAroundSelf::Check(ContentCheck& check) const {
+  // The angle is a frame's, and a whole turn in every frame looks like none.
+  if (_speed != 0 && std::fmod(_speed, 360.0f) == 0) check.Problem("it turns a whole circle in every frame");
 }
 
 void RotateAroundSelf::Enabling() {

@@ -9,6 +9,7 @@ namespace Pelorix {
 class RotateAroundSelf : public Component {
  public:
   static void Describe(Type<RotateAroundSelf>& type);
+  void Check(ContentCheck& check) const override;
 
   void Reset() { Owner().SetLocalRotation(_initRotation); }
 

@@ -33,11 +33,15 @@ void PopupManager::Initialize() {
 void PopupManager::Enabling() {
   ListenWhileEnabled(Popup::OnPopupOpened, &PopupManager::OnPopupOpened);
   ListenWhileEnabled(Popup::OnPopupClosed, &PopupManager::OnPopupClosed);
-  _originalCamera = Canvas->GetCamera();
+  if (Canvas) _originalCamera = Canvas->GetCamera();
 }
 
-void PopupManager::SetCamera(const Ref<Camera>& cam) { Canvas->SetCamera(cam); }
-void PopupManager::ResetCamera() { Canvas->SetCamera(_originalCamera); }
+void PopupManager::SetCamera(const Ref<Camera>& cam) {
+  if (Canvas) Canvas->SetCamera(cam);
+}
+void PopupManager::ResetCamera() {
+  if (Canvas) Canvas->SetCamera(_originalCamera);
+}
 
 Ref<Popup> PopupManager::ShowPopup(const Template& popupPrefab, bool isStackable, bool checkIfAlreadyOpen) {
   if (!popupPrefab || (checkIfAlreadyOpen && IsOpen(popupPrefab))) return {};

@@ -72,7 +72,13 @@ TEST(TutorialUIObject, FollowsTheTableUntilTheTutorialIsOver) {
   EXPECT_EQ(shop->LocalScale(), Vec3(1));
   EXPECT_FALSE(shop->Get<Button>()->IsInteractable());
 
+  // Without an overlay the highlight waits for one.
+  Highlighter::Instance()->Owner().DestroyNow();
   SetStage(Step4);
+  Playtest::Step(2);
+  EXPECT_FALSE(Highlighter::IsHighlighting());
+  Spawn("[{name: Highlighter, use: tutorial/highlighter}]");
+  Playtest::Step();
   EXPECT_TRUE(Highlighter::IsHighlighting());
 
   SetStage(Step29);
