@@ -14,6 +14,8 @@ namespace Pelorix {
 namespace {
 
 constexpr float kFaintestVisible = 0.05f;
+// Less of it is no sight at all: so lies the edge of a page beside the screen, after rounding.
+constexpr float kNarrowestSeenPixels = 1;
 
 float Opacity(const UiItem& item) { return item.style.alpha * item.graphic->GetColor().a; }
 
@@ -78,7 +80,9 @@ class Snapshot {
       window = {item.style.clip.min * scale + window.Center(), item.style.clip.max * scale + window.Center()};
     }
     if (!Overlap(rect, window)) return std::nullopt;
-    return Rect{glm::max(rect.min, window.min), glm::min(rect.max, window.max)};
+    const Rect seen{glm::max(rect.min, window.min), glm::min(rect.max, window.max)};
+    if (glm::any(glm::lessThan(seen.Size(), Vec2(kNarrowestSeenPixels)))) return std::nullopt;
+    return seen;
   }
 
   std::optional<UiElement> ReadText(const UiItem& item) const {

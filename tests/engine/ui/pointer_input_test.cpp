@@ -118,5 +118,14 @@ TEST_F(Pointers, ScriptsTapByLabelOrNameAndHitWhatCovers) {
   for (const UiElement& element : UiInspector::Elements()) EXPECT_TRUE(element.covered);
 }
 
+// As of a page that lies beside the screen, with a rounding error for its edge.
+TEST_F(Pointers, AnEdgeUnderAPixelWideIsOutOfSight) {
+  _buy->Get<UiRect>()->SetAnchoredPosition({299.6f, 0});
+  Playtest::Step();
+  for (const UiElement& element : UiInspector::Elements())
+    EXPECT_FALSE(element.object->Path().starts_with("C/List/Buy")) << element.object->Path();
+  EXPECT_THROW(Playtest::Run("tap Buy now"), PlaytestFailure);
+}
+
 }  // namespace
 }  // namespace Pelorix
