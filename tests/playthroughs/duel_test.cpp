@@ -168,7 +168,16 @@ TEST(Duel, CanBeLeftForTheMenuAndLeavesNothingBehind) {
   Bot bot;
   PressPlay(bot);
   StartADuel(bot);
-  Playtest::Run("wait 5; tap OpenMenu; wait 1; tap Leave");
+  Playtest::Run("wait 5; tap OpenMenu; wait 1");
+  // The duel's lure buttons lie under the menu, out of reach.
+  int lures = 0;
+  for (const UiElement& element : UiInspector::Elements()) {
+    if (element.object->Name() != "LureOne" && element.object->Name() != "LureTwo") continue;
+    ++lures;
+    EXPECT_TRUE(element.covered) << element.object->Name();
+  }
+  EXPECT_EQ(lures, 2);
+  Playtest::Run("tap Leave");
   Playtest::Until("the menu", [] { return Fishers().empty() && Bot::Find("Play"); });
   PressPlay(bot);
   EXPECT_FALSE(PlayerCharacter::isDueling);
