@@ -35,7 +35,7 @@ TEST(Chests, UnlockByWaitingAndOpenCardByCard) {
   const auto grants = WatchGrants("TimedChest");
   const int gems = Gems();
   PressChestButton(1);
-  EXPECT_TRUE(Shows("Rare Rod Chest"));
+  EXPECT_TRUE(Shows("Rare Chest"));
   // A double tap must not land on the gem button.
   Playtest::Run("wait 0.3; tap ForGems; wait 0.5; tap Close; wait 0.2");
   EXPECT_EQ(Gems(), gems);
