@@ -12,13 +12,16 @@
 namespace Pelorix {
 namespace {
 
+// A fresh game with only a registry, whose fields are given in YAML.
+void SpawnRegistry(const std::string& fields) {
+  Playtest::Prepare({});
+  Spawn("- name: Registry\n  GameWrapper:\n" + fields);
+}
+
 class SmallRegistry : public testing::Test {
  protected:
   void SetUp() override {
-    Playtest::Prepare({});
-    Spawn(R"(
-- name: Registry
-  GameWrapper:
+    SpawnRegistry(R"(
     _allWrappers:
       - $type: CurrencyWrapperScriptable
         items:
@@ -97,10 +100,7 @@ TEST_F(SmallRegistry, ASlowIconDoesNotReplaceALaterOne) {
 class ItemRegistry : public testing::Test {
  protected:
   void SetUp() override {
-    Playtest::Prepare({});
-    Spawn(R"(
-- name: Registry
-  GameWrapper:
+    SpawnRegistry(R"(
     _itemConfigs:
       - {itemId: Item2, itemType: MainItem, shardId: Shard1}
       - {itemId: SkillItem1, itemType: SkillItem, shardId: SkillShard1}
