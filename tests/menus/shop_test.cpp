@@ -3,6 +3,7 @@
 #include "engine/ui/ui_inspector.h"
 #include "framework/bootstrap/bootstrap_config_scriptable.h"
 #include "framework/bootstrap/game_bootstrapper.h"
+#include "gamedata/amounts.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
 #include "gamedata/running_game.h"
 #include "menus/hub/menu_handler.h"
@@ -13,6 +14,7 @@
 #include "menus/shop/shop_tab.h"
 #include "playtest/bot/bot.h"
 #include "progression/shardpacks/shardpack_config_scriptable.h"
+#include "support/loopback_server.h"
 
 namespace Pelorix {
 namespace {
@@ -52,13 +54,19 @@ std::vector<std::string> ProductsOnSale() {
   return names;
 }
 
-// Has the server switch the bundled entries off and answer with these members instead.
-void ServeCatalogue(std::string members) {
+// An answer that switches the bundled entries off and holds these members instead.
+std::string CatalogueAnswer(std::string members) {
   const Value bundled = Content::ReadYaml("remote/shop.yaml");
   for (const auto& [key, value] : bundled.Members()) {
     if (key.starts_with("iap_")) members += fmt::format(R"(,"{}":{{}})", key);
   }
-  HttpRequest::SetResponder([members](const HttpMessage&) { return HttpResponse{200, "{" + members + "}"}; });
+  return "{" + members + "}";
+}
+
+void ServeCatalogue(std::string members) {
+  HttpRequest::SetResponder([answer = CatalogueAnswer(std::move(members))](const HttpMessage&) {
+    return HttpResponse{200, answer};
+  });
   Assets::Load<BootstrapConfigScriptable>("config/bootstrap")->RemoteServer = "http://localhost/config";
 }
 
@@ -173,7 +181,7 @@ TEST(ShopCatalogue, ABadEntryCostsOnlyItself) {
     "iap_type": {"enabled":1, "iapId":"shardpack2", "payouts":[{"payoutId":3, "subtype":"Iap2"}]},
     "iap_kind": {"enabled":1, "iapId":"shardpack3", "payouts":[{"payoutId":1, "subtype":"Pack", "value":1}]},
     "iap_case": {"enabled":1, "iapId":"shardpack4", "payouts":[{"payoutId":2, "subtype":"iap2"}]},
-    "iap_huge": {"enabled":1, "iapId":"unheard", "price":1e300, "currencyId":77, "more":true,
+    "iap_huge": {"enabled":1, "iapId":"unheard", "price":1e300, "currencyId":1, "more":true,
                  "payouts":[{"payoutId":1, "subtype":"Coin", "value":1e300}]},
     "iap_good": {"enabled":1, "iapId":"GemPack2", "price":5, "payouts":[{"payoutId":1, "subtype":"Gem", "value":1}]})");
   StartGame(AfterTutorial());
@@ -181,6 +189,34 @@ TEST(ShopCatalogue, ABadEntryCostsOnlyItself) {
   EXPECT_THAT(ProductsOnSale(), UnorderedElementsAre("unheard", "GemPack2"));
   EXPECT_TRUE(IapManager::Instance()->GetPurchase("GEMPACK2"));
   EXPECT_EQ(Coins(), 0);
+}
+
+TEST(ShopCatalogue, AnEntryWhoseNumbersCannotBeRightIsNotSold) {
+  LoopbackServer server;
+  const std::string answer = CatalogueAnswer(R"(
+    "iap_nan": {"enabled":1, "iapId":"coinpack1", "price":"NaN", "payouts":[{"payoutId":1, "subtype":"Coin", "value":5}]},
+    "iap_infinite": {"enabled":1, "iapId":"gempack1", "price":"Infinity", "currencyId":1,
+                     "payouts":[{"payoutId":1, "subtype":"Gem", "value":5}]},
+    "iap_paying": {"enabled":1, "iapId":"coinpack2", "price":-500, "payouts":[{"payoutId":1, "subtype":"Gem", "value":5}]},
+    "iap_owing": {"enabled":1, "iapId":"gempack3", "price":5, "payouts":[{"payoutId":1, "subtype":"Coin", "value":-500}]},
+    "iap_countless": {"enabled":1, "iapId":"shardpack1", "price":5, "payouts":[{"payoutId":2, "subtype":"Iap1", "value":"NaN"}]},
+    "iap_foreign": {"enabled":1, "iapId":"coinpack3", "price":5, "currencyId":77,
+                    "payouts":[{"payoutId":1, "subtype":"Coin", "value":5}]},
+    "iap_priceless": {"enabled":1, "iapId":"coinpack4", "price":5, "currencyId":-1,
+                      "payouts":[{"payoutId":1, "subtype":"Coin", "value":5}]},
+    "iap_good": {"enabled":1, "iapId":"gempack2", "price":5, "payouts":[{"payoutId":1, "subtype":"Gem", "value":1}]})");
+  server.Get("/config", [&](const auto&, auto& response) { response.body = answer; });
+  Assets::Load<BootstrapConfigScriptable>("config/bootstrap")->RemoteServer = server.Serve() + "/config";
+  Playtest::Launch(AfterTutorial());
+  AwaitNetwork("the catalogue", [] { return IapManager::StoreIsInitialized; });
+  Playtest::Run("start");
+  SetWallet(1000, 1000);
+  Playtest::Run("wait 1; tap ShopTab; wait 1");
+  EXPECT_THAT(ProductsOnSale(), ElementsAre("gempack2"));
+  EXPECT_EQ(IapManager::Instance()->Purchases().size(), 1u);
+  Playtest::Run("tap gempack2/Buy; wait 3");
+  EXPECT_EQ(Coins(), 995);
+  EXPECT_EQ(Gems(), 1001);
 }
 
 TEST(ShopCatalogue, EmptySettingsCloseTheShop) {
@@ -235,6 +271,35 @@ TEST_F(Purchases, CurrencyPayoutsCountWhereverTheyStand) {
   EXPECT_EQ(Gems(), 4);
   EXPECT_EQ(Coins(), 2);
   EXPECT_GT(CardsOwned(), cards);
+}
+
+TEST(Purchase, EveryPriceAndQuantityBecomesAWholeNumberInRange) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  // Price or quantity; then what is debited, its hundredths and what a payout of it grants.
+  const std::vector<std::tuple<double, int, int, int>> cases = {
+      {99.9, 99, 9990, 100},
+      {19.99, 19, 1998, 20},
+      {2.5, 2, 250, 2},
+      {-2.5, -2, -250, -2},
+      {kNaN, 0, 0, 0},
+      {kInfinity, kMost, kMost, kMost},
+      {-kInfinity, kLeast, kLeast, kLeast},
+      {3e9, kMost, kMost, kMost},
+      {1e300, kMost, kMost, kMost},
+  };
+  for (const auto& [number, debited, hundredths, granted] : cases) {
+    const Purchase purchase("x", number, CurrencyIds::Coin, {});
+    EXPECT_EQ(purchase.PriceInt(), debited) << number;
+    EXPECT_EQ(purchase.PriceInt100(), hundredths) << number;
+    EXPECT_EQ((PurchasePayout{1, "Coin", number}.Amount()), granted) << number;
+  }
+  EXPECT_EQ(HeldToInt(3e9f), kMost);
+  EXPECT_EQ(HeldToInt(-3e9f), kLeast);
+  EXPECT_EQ(HeldToInt(std::numeric_limits<float>::quiet_NaN()), 0);
+  EXPECT_EQ(ScaledAmount(kMost, 2), kMost);
 }
 
 using ShippedShop = RunningGame;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/audio/synthesizer.h"
+#include "engine/core/math.h"
 
 namespace Pelorix {
 namespace {
@@ -66,7 +67,7 @@ void AudioDevice::SetPaused(bool paused) {
 }
 
 std::vector<float> AudioDevice::Listen(float seconds) {
-  const auto frames = static_cast<ALCsizei>(seconds * Synthesizer::kSampleRate);
+  const auto frames = static_cast<ALCsizei>(std::max(0, TruncateToInt(seconds * Synthesizer::kSampleRate)));
   std::vector<float> samples(2 * static_cast<size_t>(frames));
   if (IsOpen()) alcRenderSamplesSOFT(device, samples.data(), frames);
   return samples;

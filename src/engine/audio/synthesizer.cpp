@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/audio/note_list.h"
+#include "engine/core/math.h"
 
 namespace Pelorix::Synthesizer {
 namespace {
@@ -23,7 +24,9 @@ constexpr float kEndFadeSeconds = 0.01f;
 // Pitch, loudness and cutoff are worked out once for this many samples.
 constexpr size_t kBlockSamples = 16;
 
-size_t SampleCount(float seconds) { return static_cast<size_t>(std::lround(seconds * kSampleRate)); }
+size_t SampleCount(float seconds) {
+  return static_cast<size_t>(std::max(0, TruncateToInt(std::round(seconds * kSampleRate))));
+}
 
 // One sine of a timbre. `damping` is how much faster than the note it dies, which is what makes a
 // strike bright at first and mellow after.

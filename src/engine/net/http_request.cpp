@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/math.h"
+
 namespace Pelorix {
 namespace {
 
@@ -39,7 +41,7 @@ class HttpRequest::Transfer {
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
-    Set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(_message.timeoutSeconds * 1000)));
+    Set(CURLOPT_TIMEOUT_MS, std::max(1L, long{TruncateToInt(_message.timeoutSeconds * 1000)}));
     Set(CURLOPT_NOSIGNAL, 1L);
     // Without this, cancelling waits for a name look-up that is under way.
     Set(CURLOPT_QUICK_EXIT, 1L);

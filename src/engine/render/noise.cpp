@@ -14,7 +14,7 @@ float SmoothNoise(const Vec2& point, int seed, int period) {
   const Vec2 blend = glm::smoothstep(Vec2(0), Vec2(1), point - cell);
   const auto wrap = [period](int index) { return period > 0 ? (index % period + period) % period : index; };
   const auto corner = [&](int x, int y) {
-    return Hash01(wrap(int(cell.x) + x), wrap(int(cell.y) + y), seed);
+    return Hash01(wrap(TruncateToInt(cell.x) + x), wrap(TruncateToInt(cell.y) + y), seed);
   };
   return Lerp(Lerp(corner(0, 0), corner(1, 0), blend.x), Lerp(corner(0, 1), corner(1, 1), blend.x), blend.y);
 }

@@ -19,7 +19,7 @@ int emittersMade = 0;
 float OverLife(const std::vector<float>& values, float age) {
   if (values.empty()) return 1;
   const float place = Clamp01(age) * float(values.size() - 1);
-  const size_t index = size_t(place);
+  const auto index = size_t(TruncateToInt(place));
   return Lerp(values[index], values[std::min(index + 1, values.size() - 1)], place - float(index));
 }
 

@@ -3,11 +3,14 @@
 namespace Pelorix {
 namespace {
 
+// Rounded, and within 0..255; NaN gives 0.
+uint8_t ToByte(float value) { return uint8_t(Clamp(TruncateToInt(value + 0.5f), 0, 255)); }
+
 std::array<uint8_t, 4> Premultiplied(const Color& color, const DrawStyle& style, const UiQuad& quad) {
   float alpha = Clamp01(color.a * style.alpha * (quad.isUnderlay ? style.alpha : 1)) * 255;
   float light = alpha * style.brightness;
-  auto channel = [light](float value) { return uint8_t(Clamp01(value) * light + 0.5f); };
-  return {channel(color.r), channel(color.g), channel(color.b), uint8_t(quad.additive ? 0 : alpha + 0.5f)};
+  auto channel = [light](float value) { return ToByte(Clamp01(value) * light); };
+  return {channel(color.r), channel(color.g), channel(color.b), ToByte(quad.additive ? 0 : alpha)};
 }
 
 Vec2 GainAndBias(const UiQuad& quad, float pixelsPerUnit) {

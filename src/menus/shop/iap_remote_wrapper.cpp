@@ -1,10 +1,28 @@
 #include "menus/shop/iap_remote_wrapper.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/format.h"
 #include "framework/remoteconfig/remote_manager.h"
+#include "gamedata/ids/currency_ids.h"
 #include "gamedata/registry/entry_lookup.h"
 
 namespace Pelorix {
+namespace {
+
+bool IsAmount(double number) { return std::isfinite(number) && number >= 0; }
+
+// A price below zero would pay the buyer, and a currency that the game does not know cannot be taken.
+bool IsSaleable(const RemoteConfigInAppPurchase& entry) {
+  const auto& currencies = EnumTableOf<CurrencyIds>().Members();
+  const bool knownCurrency = entry.currencyId != static_cast<int>(CurrencyIds::None) &&
+                             std::ranges::count(currencies, entry.currencyId, &EnumTable::Member::value) > 0;
+  return entry.enabled == 1 && !entry.iapId.empty() && IsAmount(entry.price) && knownCurrency &&
+         std::ranges::all_of(entry.payouts, [](const auto& payout) { return IsAmount(payout.value); });
+}
+
+}  // namespace
 
 void RemoteConfigInAppPurchasePayout::Describe(Type<RemoteConfigInAppPurchasePayout>& type) {
   type.Field("payoutId", &RemoteConfigInAppPurchasePayout::payoutId)
@@ -36,7 +54,7 @@ void IAPRemoteWrapper::LoadRemotes() {
   _loadedIAPs.clear();
   for (const std::string& json : remote->GetJsonsFromRemote(IAP_PREFIX_REMOTE_KEY)) {
     const auto entry = RemoteManager::ReadJsonToObject<RemoteConfigInAppPurchase>(json);
-    if (entry && entry->enabled == 1 && !entry->iapId.empty()) _loadedIAPs.push_back(*entry);
+    if (entry && IsSaleable(*entry)) _loadedIAPs.push_back(*entry);
   }
   RemoteWrapper::LoadRemotes();
   OnRemoteConfigInAppPurchasesLoaded.Raise(_loadedIAPs);

@@ -135,8 +135,8 @@ Routine TrophyRoadCell::FillProgressBarAnimated(float targetFill, float fillSpee
     const float fill =
         stride >= remaining() ? targetFill : currentTrophiesFillBar->FillAmount() + stride * direction;
     SetProgressFill(fill);
-    const int count =
-        fill <= kHalf ? left + int(2 * fill * halfWidth) : required + int(2 * (fill - kHalf) * halfWidth);
+    const int count = fill <= kHalf ? left + TruncateToInt(2 * fill * halfWidth)
+                                    : required + TruncateToInt(2 * (fill - kHalf) * halfWidth);
     currentTrophiesIndicatorText->SetText(ToText(count));
     co_await NextFrame();
   }
