@@ -78,6 +78,18 @@ TEST(ItemSave, KeepsItsMembersInOrderAndItsMapsAsTheyWereFilled) {
   EXPECT_EQ(ReadSave(options, InventoryManager::TESSEL_SAVE_FILE_NAME), json);
 }
 
+TEST(ItemSave, DropsAPerkRollThatIsNoNumber) {
+  const Playtest::Options options = AfterTutorial();
+  WriteSave(
+      options, InventoryManager::TESSEL_SAVE_FILE_NAME,
+      R"({"initialized":true,"itemLevels":{"Item1":1},)"
+      R"("perkItemStats":{"Item1":[{"Key":2,"Value":"NaN"},{"Key":2,"Value":"Infinity"},{"Key":2,"Value":105.5}]}})");
+  StartGame(options);
+  Inventory().TakeShards(ShardIds::Shard2, 5, "", "");
+  EXPECT_THAT(ReadSave(options, InventoryManager::TESSEL_SAVE_FILE_NAME),
+              testing::HasSubstr(R"("perkItemStats":{"Item1":[{"Key":2,"Value":105.5}]})"));
+}
+
 TEST(ItemLevels, LookupsStayInsideTheTables) {
   constexpr ItemStatIds kStat = ItemStatIds::ItemStat3;
   ItemConfigScriptable rod;

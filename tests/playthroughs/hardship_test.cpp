@@ -216,6 +216,15 @@ const std::vector<Damage> kDamages = {
     NumbersBecome("UnknownIds", 777, 777),
     NumbersBecome("HugeNumbers", std::numeric_limits<int>::max(), 3e38),
     NumbersBecome("NegativeNumbers", std::numeric_limits<int>::min(), -3e38),
+    {"FractionsNotNumbers",
+     [](const std::string& json) {
+       return Rewritten(Value::ParseJson(json),
+                        [](const Value& value) -> std::optional<Value> {
+                          if (value.GetKind() != Value::Kind::Real) return std::nullopt;
+                          return Value(std::numeric_limits<double>::quiet_NaN());
+                        })
+           .ToJson();
+     }},
     // One wrong figure often makes a whole record be refused, and so hides what the others would do.
     {"SomeNumbers",
      [](const std::string& json) {

@@ -68,6 +68,18 @@ TEST(Sessions, StartWithoutAnInstallDateOrAnInstanceId) {
               testing::Contains(HasSubstr(R"("screen_name":"Somewhere")")));
 }
 
+TEST(Sessions, APlayTimeThatIsNoNumberStartsAgainFromNothing) {
+  const auto options = QuietInstall();
+  WriteSave(options, SessionManager::TESSEL_SAVE_FILE_NAME,
+            R"({"TotalSessions":3,"TotalPlayTime":"NaN","TotalPlayTimeLastSessionStart":"-Infinity"})");
+  Playtest::Launch(options);
+  Playtest::Wait(6);
+  EXPECT_THAT(EventsNamed(StudioBackEnd::kJournal, {"SessionEnd"}),
+              ElementsAre(R"(SessionEnd {"SessionNumber":3,"SessionLength":0.0,"TotalPlayTime":0.0})"));
+  EXPECT_THAT(ReadSave(options, SessionManager::TESSEL_SAVE_FILE_NAME),
+              AllOf(HasSubstr(R"("TotalPlayTimeLastSessionStart":0.0)"), testing::Not(HasSubstr("NaN"))));
+}
+
 TEST(Analytics, EachServiceGetsWhatItCanCarry) {
   Playtest::Launch(QuietInstall());
   const AnalyticsValues values = {{"Flag", true}, {"Kind", AnalyticsEvents::GameUpdated}, {"Size", 1.5f}};

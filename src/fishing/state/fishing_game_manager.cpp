@@ -33,8 +33,20 @@ Shared<FishDataObject> FindSpecies(const FishList& list, FishIds fishId) {
 // Such a fish could not be sold, or as a record never be beaten.
 bool IsImpossible(const Shared<FishDataObject>& fish) {
   if (!fish || !Config<FishWrapperScriptable>()->GetFishConfig(fish->FishId)) return true;
-  const auto [least, most] = std::minmax({fish->Weight, fish->SkillBonus, fish->CoinMultiplier});
-  return least < 0 || most > kLargestFishFigure;
+  const auto figures = {fish->Weight, fish->SkillBonus, fish->CoinMultiplier};
+  return !std::ranges::all_of(figures,
+                              [](float figure) { return figure >= 0 && figure <= kLargestFishFigure; });
+}
+
+// A place that is no place puts the player back where a new game starts.
+void MendPosition(FishingGameDataObject& data) {
+  if (std::isfinite(data.PlayerCoordinateX) && std::isfinite(data.PlayerCoordinateY) &&
+      std::isfinite(data.PlayerCoordinateZ))
+    return;
+  const FishingGameDataObject start;
+  data.PlayerCoordinateX = start.PlayerCoordinateX;
+  data.PlayerCoordinateY = start.PlayerCoordinateY;
+  data.PlayerCoordinateZ = start.PlayerCoordinateZ;
 }
 
 void Mend(FishingGameDataObject& data) {
@@ -46,6 +58,7 @@ void Mend(FishingGameDataObject& data) {
   for (auto& [bridge, paid] : data.BridgePayments) MendCount(paid);
   if (data.FishBagSize < 1 || data.FishBagSize > kLargestBag)
     data.FishBagSize = FishingGameDataObject().FishBagSize;
+  MendPosition(data);
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ void Mend(InventoryDataObject& data) {
   for (auto& [item, level] : data.itemLevels)
     MendCount(level, 1, ConfigOf(item) ? ConfigOf(item)->GetMaxLevel() : 1);
   for (auto& [item, rolls] : data.perkItemStats)
-    std::erase_if(rolls,
-                  [](const PerkRoll& roll) { return roll.second <= 0 || roll.second > kLargestPerkValue; });
+    std::erase_if(
+        rolls, [](const PerkRoll& roll) { return !(roll.second > 0 && roll.second <= kLargestPerkValue); });
   MendEquipment(data);
 }
 

@@ -1,5 +1,7 @@
 #include "services/sessions/session_manager.h"
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/platform/clock.h"
 #include "framework/runtimedata/runtime_data_holder.h"
@@ -56,6 +58,10 @@ Routine SessionManager::InitializeManager() {
   co_await UntilInitialized<SaveGameManager, AnalyticsManager>();
   _sessionDataObject =
       SaveGameManager::Instance()->InitializeSaveFile<SessionDataObject>(TESSEL_SAVE_FILE_NAME);
+  for (float* seconds :
+       {&_sessionDataObject->TotalPlayTime, &_sessionDataObject->TotalPlayTimeLastSessionStart}) {
+    if (!std::isfinite(*seconds)) *seconds = 0;
+  }
   if (_sessionDataObject->TotalSessions == -1) RecordInstall();
   if (_sessionDataObject->TotalSessions > 0) ReportLastSession();
   BeginSession();

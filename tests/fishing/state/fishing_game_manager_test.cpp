@@ -74,6 +74,24 @@ TEST(FishingState, TakesASaveWithHolesAndUnknownSpecies) {
   EXPECT_EQ(state->GetAlltimeRecordFish()->FishId, FishIds::Fish3);
 }
 
+TEST(FishingState, MendsFiguresThatAreNoNumbers) {
+  const Playtest::Options options = AfterTutorial();
+  WriteSave(
+      options, FishingGameManager::TESSEL_SAVE_FILE_NAME,
+      R"({"FishInBag": [{"FishId": 3, "Weight": "NaN"}, {"FishId": 3, "Weight": 2, "SkillBonus": "Infinity"},
+                              {"FishId": 3, "Weight": 1.5}],
+                "RecordFish": [{"FishId": 3, "Weight": 2, "CoinMultiplier": "-Infinity"}],
+                "PlayerCoordinateX": 1, "PlayerCoordinateY": "NaN", "PlayerCoordinateZ": 3})");
+  const auto state = Launch(options);
+  ASSERT_EQ(state->GetFishInBagCount(), 1);
+  EXPECT_EQ(state->GetFishInBag().front()->Weight, 1.5f);
+  EXPECT_TRUE(state->GetRecordFish().empty());
+  EXPECT_EQ(state->GetPlayerCoordinates(), Vec3(12.5f, 0, 15)) << "where a new game starts";
+  state->AddToOpenBridges(1);
+  EXPECT_THAT(ReadSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME),
+              testing::Not(testing::AnyOf(testing::HasSubstr("NaN"), testing::HasSubstr("Infinity"))));
+}
+
 TEST(FishingState, ATournamentsFishAreDrawnSavedAndScored) {
   const Playtest::Options options = AfterTutorial();
   const auto state = Launch(options);
