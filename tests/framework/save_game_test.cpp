@@ -4,12 +4,15 @@
 
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <thread>
 
 #include "engine/platform/files.h"
 #include "framework/privacy/privacy_manager.h"
 #include "framework/savegame/encoding.h"
 #include "framework/savegame/save_game_manager.h"
+#include "gamedata/currencies/currency_manager.h"
+#include "gamedata/profile/player_profile_manager.h"
 #include "support/saves.h"
 #include "support/testing.h"
 
@@ -92,6 +95,96 @@ TEST(SaveFiles, ABadOneCostsOnlyItsOwnRecordAndIsKept) {
       EXPECT_EQ(privacy->ReportableCountryCode(), "SE");
     });
   }
+}
+
+// Every record's file, by its name.
+std::map<std::string, std::string> Records(const Playtest::Options& options) {
+  std::map<std::string, std::string> records;
+  for (const std::string& name : Files::ListTree(options.dataDirectory)) {
+    if (name.starts_with("Tessel")) records[name] = Files::Read(options.dataDirectory + "/" + name);
+  }
+  return records;
+}
+
+// The names of the files that are not as they were.
+std::vector<std::string> ChangedSince(const std::map<std::string, std::string>& before,
+                                      const Playtest::Options& options) {
+  std::vector<std::string> changed;
+  const auto after = Records(options);
+  for (const auto& [name, bytes] : after) {
+    if (!before.contains(name) || before.at(name) != bytes) changed.push_back(name);
+  }
+  for (const auto& [name, bytes] : before) {
+    if (!after.contains(name)) changed.push_back(name);
+  }
+  return changed;
+}
+
+TEST(SaveFiles, OneThatCannotBeReadForAWhileKeepsEveryRecordAsItWas) {
+  constexpr const char* kWallet = CurrencyManager::TESSEL_SAVE_FILE_NAME;
+  const auto play = [](const Playtest::Options& options) {
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 2");
+    CurrencyManager::Instance()->ChangeCurrencyAmount(CurrencyIds::Gem, 5, "debug", "debug");
+    PlayerProfileManager::Instance()->ChangeTrophyAmount(7, "debug", "debug");
+  };
+  for (const Files::Step step : {Files::Step::Stat, Files::Step::Open, Files::Step::Read}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    const auto options = AfterTutorial();
+    WriteSave(
+        options, kWallet,
+        R"({"currencies":[{"Key":0,"Value":{"Key":678,"Value":null}},{"Key":1,"Value":{"Key":58,"Value":null}}]})");
+    InOwnProcess([&] {
+      Playtest::Launch(options);
+      Playtest::Run("start; wait 2");
+    });
+    const auto before = Records(options);
+    for (int launch = 0; launch < 2; ++launch) {
+      InOwnProcess([&] {
+        Log::SetPrintedLevel(LogLevel::Fault);
+        Files::Break(step, kWallet, launch == 0 ? EIO : EMFILE);
+        play(options);
+      });
+      // The session, which was counted before the wallet was found unreadable, may be saved.
+      EXPECT_THAT(ChangedSince(before, options), testing::IsSubsetOf({"TesselSessionDataObject"}))
+          << "launch " << launch;
+    }
+    InOwnProcess([&] {
+      Playtest::Launch(options);
+      Playtest::Run("start; wait 2");
+      EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Coin), 678);
+      EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Gem), 58);
+      CurrencyManager::Instance()->ChangeCurrencyAmount(CurrencyIds::Gem, 5, "debug", "debug");
+    });
+    EXPECT_THAT(ChangedSince(before, options), testing::Contains(kWallet)) << "a sound launch saves again";
+  }
+}
+
+TEST(SaveFiles, ADamagedCopyNeverReplacesAnEarlierOne) {
+  const auto options = NewInstall();
+  const std::string path = options.dataDirectory + "/" + kKey;
+  Files::Write(path + ".bad", "the first damage");
+  for (const std::string bad : {"the second damage", "the third damage"}) {
+    WriteSave(options, kKey, bad);
+    InOwnProcess([&] { StartPrivacy(options)->SetConsentGiven(true); });
+  }
+  EXPECT_EQ(Files::Read(path + ".bad"), "the first damage");
+  EXPECT_EQ(Files::Read(path + ".2.bad"), "the second damage");
+  EXPECT_EQ(Files::Read(path + ".3.bad"), "the third damage");
+
+  // A damaged file that cannot be set aside stays, and so does everything else.
+  WriteSave(options, kKey, "the fourth damage");
+  const auto before = Records(options);
+  InOwnProcess([&] {
+    Log::SetPrintedLevel(LogLevel::Fault);
+    Files::Break(Files::Step::Rename, kKey);
+    const auto privacy = StartPrivacy(options);
+    privacy->SetConsentGiven(false);
+    privacy->SetTOSAgreed(true);
+    EXPECT_TRUE(Log::Contains("stays as it is, and nothing is saved"));
+  });
+  EXPECT_THAT(ChangedSince(before, options), testing::IsEmpty());
+  EXPECT_FALSE(Files::Exists(path + ".4.bad"));
 }
 
 TEST(SaveFiles, AWriteThatIsCutShortLeavesTheEarlierFile) {

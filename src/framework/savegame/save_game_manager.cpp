@@ -17,28 +17,47 @@ Routine SaveGameManager::InitializeManager() {
 void SaveGameManager::Register(const std::string& id, SaveFile file, bool forceResetFile,
                                std::shared_ptr<void> (*makeDefault)()) {
   if (_saveFiles.contains(id)) throw EngineError(fmt::format("the save file {} is already registered", id));
-  const std::string path = _saveFileDirectory + id;
   file.obj = makeDefault();
-  const bool restored = !forceResetFile && Files::Exists(path) && TryRestore(file, path);
+  const Found found = forceResetFile ? Found::Nothing : Restore(file, _saveFileDirectory + id);
   // A failed read may have filled a part of it.
-  if (!restored) file.obj = makeDefault();
+  if (found != Found::Record) file.obj = makeDefault();
+  _readOnly = _readOnly || found == Found::Unreadable;
   _saveFiles.emplace(id, std::move(file));
-  if (!restored) SaveGame(id);
+  if (found == Found::Nothing || found == Found::Damaged) SaveGame(id);
 }
 
-bool SaveGameManager::TryRestore(const SaveFile& file, const std::string& path) {
+SaveGameManager::Found SaveGameManager::Restore(const SaveFile& file, const std::string& path) {
+  std::string json;
   try {
-    DeserializeSaveFile(file, ReadFile(path));
-    return true;
+    if (!Files::Exists(path)) return Found::Nothing;
+    json = ReadFile(path);
+  } catch (const EngineError& error) {
+    Log::Error("The save file {} cannot be read, so nothing is saved until the next start: {}", path,
+               error.what());
+    return Found::Unreadable;
+  }
+  try {
+    DeserializeSaveFile(file, json);
+    return Found::Record;
   } catch (const EngineError& error) {
     Log::Error("The save file {} cannot be used and starts anew: {}", path, error.what());
   }
   try {
-    Files::Rename(path, path + ".bad");
+    SetAside(path);
+    return Found::Damaged;
   } catch (const EngineError& error) {
-    Log::Error("{}", error.what());
+    Log::Error("The save file {} stays as it is, and nothing is saved until the next start: {}", path,
+               error.what());
+    return Found::Unreadable;
   }
-  return false;
+}
+
+void SaveGameManager::SetAside(const std::string& path) {
+  constexpr int kMostCopies = 100;
+  for (int copy = 1; copy <= kMostCopies; ++copy) {
+    if (Files::RenameIfFree(path, copy == 1 ? path + ".bad" : fmt::format("{}.{}.bad", path, copy))) return;
+  }
+  throw EngineError(fmt::format("there are {} damaged copies of it already", kMostCopies));
 }
 
 void SaveGameManager::DeserializeSaveFile(const SaveFile& file, const std::string& json) {
@@ -56,7 +75,7 @@ std::shared_ptr<void> SaveGameManager::Find(const std::string& id, const std::ty
 
 void SaveGameManager::SaveGame(const std::string& id) const {
   const auto found = _saveFiles.find(id);
-  if (found == _saveFiles.end()) return;
+  if (found == _saveFiles.end() || _readOnly) return;
   const SaveFile& file = found->second;
   try {
     WriteFile(file.codec.write(file.obj.get(), file.options).ToJson(), _saveFileDirectory + id);

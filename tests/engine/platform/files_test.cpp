@@ -1,0 +1,74 @@
+#include "engine/platform/files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/testing.h"
+
+namespace Pelorix {
+namespace {
+
+using Files::Step;
+
+class BrokenDisk : public testing::Test {
+ protected:
+  void TearDown() override { Files::Heal(); }
+
+  const std::string _directory = Playtest::MakeTemporaryDirectory();
+  const std::string _file = _directory + "/Record";
+};
+
+TEST_F(BrokenDisk, OnlyAMissingFileIsMissing) {
+  EXPECT_FALSE(Files::Exists(_file));
+  EXPECT_EQ(Files::Size(_file), 0u);
+  Files::Write(_file, "old");
+  EXPECT_TRUE(Files::Exists(_file));
+
+  Files::Break(Step::Stat, "Record", EACCES);
+  EXPECT_THROW(Files::Exists(_file), EngineError);
+  EXPECT_THROW(Files::Size(_file), EngineError);
+  EXPECT_FALSE(Files::Exists(_directory + "/Other")) << "only the broken file fails";
+  Files::Heal();
+
+  // A directory that cannot be searched cannot tell whether its files are there.
+  chmod(_directory.c_str(), 0);
+  if (geteuid() != 0) EXPECT_THROW(Files::Exists(_file), EngineError);
+  chmod(_directory.c_str(), 0700);
+  EXPECT_EQ(Files::Read(_file), "old");
+}
+
+TEST_F(BrokenDisk, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoTemporaryOne) {
+  Files::Write(_file, "old");
+  for (const Step step : {Step::Open, Step::Write, Step::Sync, Step::Rename}) {
+    Files::Break(step, "Record", ENOSPC);
+    EXPECT_THROW(Files::Write(_file, "new"), EngineError);
+    Files::Heal();
+    EXPECT_EQ(Files::Read(_file), "old");
+    EXPECT_THAT(Files::ListTree(_directory), testing::ElementsAre("Record"));
+  }
+  for (const Step step : {Step::Open, Step::Read}) {
+    Files::Break(step, "Record", EIO);
+    EXPECT_THROW(Files::Read(_file), EngineError);
+    Files::Heal();
+  }
+  Files::Write(_file, "new");
+  EXPECT_EQ(Files::Read(_file), "new");
+}
+
+TEST_F(BrokenDisk, AMoveToAFreeNameNeverReplacesAFile) {
+  Files::Write(_file, "damaged");
+  Files::Write(_file + ".bad", "older");
+  EXPECT_FALSE(Files::RenameIfFree(_file, _file + ".bad"));
+  EXPECT_TRUE(Files::RenameIfFree(_file, _file + ".2.bad"));
+  EXPECT_THAT(Files::ListTree(_directory), testing::ElementsAre("Record.2.bad", "Record.bad"));
+  EXPECT_EQ(Files::Read(_file + ".bad"), "older");
+  EXPECT_EQ(Files::Read(_file + ".2.bad"), "damaged");
+
+  Files::Write(_file, "damaged again");
+  Files::Break(Step::Rename, "Record");
+  EXPECT_THROW(Files::RenameIfFree(_file, _file + ".3.bad"), EngineError);
+  EXPECT_EQ(Files::Read(_file), "damaged again");
+}
+
+}  // namespace
+}  // namespace Pelorix
