@@ -11,6 +11,7 @@
 #include "framework/privacy/privacy_manager.h"
 #include "framework/savegame/encoding.h"
 #include "framework/savegame/save_game_manager.h"
+#include "framework/savegame/static_write.h"
 #include "gamedata/currencies/currency_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "support/saves.h"
@@ -234,6 +235,43 @@ TEST(SaveFiles, AKillDuringAWriteLeavesTheOldFileOrTheNew) {
                                           R"("ConsentAsked":false,"ConsentGiven":true})"));
     EXPECT_FALSE(Files::Exists(path + ".bad"));
   }
+}
+
+TEST(AsyncNotes, HoldEachLineOnceWhateverHappensToTheFile) {
+  const auto options = NewInstall();
+  const std::string path = options.dataDirectory + "/Async.txt";
+  const auto visit = [&](const std::vector<std::string>& whats, int times) {
+    InOwnProcess([&] {
+      Playtest::Prepare(options);
+      for (int time = 0; time < times; ++time) {
+        for (const std::string& what : whats) StaticWrite::ReportBrokenAsync(what);
+      }
+    });
+  };
+  visit({"Entry Nationality Icon", "RewardSprite"}, 50);
+  visit({"RewardSprite", "Entry Nationality Icon"}, 50);
+  EXPECT_EQ(Files::Read(path), "Broken Async - Entry Nationality Icon\nBroken Async - RewardSprite\n");
+
+  InOwnProcess([&] {
+    Playtest::Prepare(options);
+    for (const Files::Step step :
+         {Files::Step::Stat, Files::Step::Read, Files::Step::Open, Files::Step::Write}) {
+      Files::Break(step, "Async.txt", ENOSPC);
+      StaticWrite::ReportBrokenAsync("Shop Currency Icon");
+      Files::Heal();
+    }
+    EXPECT_TRUE(Log::Contains("A line for Async.txt was lost"));
+    StaticWrite::ReportBrokenAsync("Shop Currency Icon");
+  });
+  EXPECT_EQ(Files::Read(path),
+            "Broken Async - Entry Nationality Icon\nBroken Async - RewardSprite\nBroken Async - Shop "
+            "Currency Icon\n");
+
+  // One that has grown large already is left as it is.
+  const std::string large(200'000, 'x');
+  Files::Write(path, large);
+  visit({"IAP IAP Icon"}, 3);
+  EXPECT_EQ(Files::Read(path), large);
 }
 
 }  // namespace
