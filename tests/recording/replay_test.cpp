@@ -212,6 +212,26 @@ TEST_F(Replays, AServerThatAnswersBadlyLeavesTheGameAsItWas) {
   EXPECT_TRUE(recorder->Owner().IsActiveSelf() && !manager->IsReplaying());
 }
 
+TEST_F(Replays, AHugeReplyIsLoggedOnlyInPart) {
+  const std::string url = "http://host/" + std::string(1 << 20, 'a');
+  const std::string listing = R"([{"url":")" + url + R"("}])";
+  HttpRequest::SetResponder([&](const HttpMessage& message) {
+    if (message.url.find("/api/recordings/latest/") == std::string::npos)
+      return HttpResponse{404, "", "HTTP 404"};
+    return HttpResponse{200, listing};
+  });
+  manager->PlaybackLatestReplay();
+  Playtest::Step(3);
+  for (const std::string& line :
+       {"Response: [{\"url\":\"http://host/aaa", "Parse: {\"url\":\"http://host/aaa",
+        "Starting to download: http://host/aaa", "Error downloading to http://host/aaa"}) {
+    EXPECT_TRUE(Log::Contains(line)) << line;
+  }
+  EXPECT_TRUE(Log::Contains(fmt::format("a... ({} bytes)", listing.size())));
+  for (const Log::Entry& entry : Log::Recent())
+    EXPECT_LT(entry.text.size(), 1000u) << entry.text.substr(0, 80);
+}
+
 TEST_F(Replays, AServerThatIsSlowOrDownHoldsUpNoFrame) {
   RecordAWalk();
   LoopbackServer slow;

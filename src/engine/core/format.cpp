@@ -163,4 +163,13 @@ std::string FirstCharacters(std::string_view text, int count) {
   return EncodeUtf8(DecodeUtf8(text).substr(0, std::max(count, 0)));
 }
 
+std::string LogExcerpt(std::string_view text) {
+  constexpr size_t kLongest = 300;
+  if (text.size() <= kLongest) return std::string(text);
+  size_t end = kLongest;
+  // Not in the middle of a character.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return fmt::format("{}... ({} bytes)", text.substr(0, end), text.size());
+}
+
 }  // namespace Pelorix

@@ -53,5 +53,8 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 int CharacterCount(std::string_view text);
 std::string FirstCharacters(std::string_view text, int count);
+// A text from outside as a log line takes it: whole when short, else its first few hundred bytes and its
+// length.
+std::string LogExcerpt(std::string_view text);
 
 }  // namespace Pelorix

@@ -1,5 +1,6 @@
 #include "recording/integration/recording_manager.h"
 
+#include "engine/core/format.h"
 #include "engine/engine.h"
 #include "engine/net/http_request.h"
 #include "framework/remoteconfig/remote_manager.h"
@@ -17,7 +18,7 @@ constexpr float kLongestTutorialRecordingSeconds = 120;
 constexpr const char* kListedGame = "FishingGame";
 
 RecordingResponseJson ReadRow(const Value& row) {
-  Log::Info("Parse: {}", row.ToJson());
+  Log::Info("Parse: {}", LogExcerpt(row.ToJson()));
   const auto text = [&](const char* name) {
     const Value* member = row.Find(name);
     return member && member->IsText() ? member->AsText() : "";
@@ -106,7 +107,7 @@ Routine RecordingManager::ReplayLatest() {
     Log::Error("No Recordings Found!!");
     co_return;
   }
-  Log::Info("Starting to download: {}", recordingResponses.front().url);
+  Log::Info("Starting to download: {}", LogExcerpt(recordingResponses.front().url));
   co_await DownloadFile(recordingResponses.front().url);
 }
 
@@ -117,7 +118,7 @@ Routine RecordingManager::FetchRecordings(std::string server, std::string gameNa
     Log::Error("Error getting to {}: {}", server, request.Response().error);
     co_return;
   }
-  Log::Info("Response: {}", request.Response().body);
+  Log::Info("Response: {}", LogExcerpt(request.Response().body));
   if (auto rows = ReadListing(request.Response().body); !rows.empty()) {
     recordingResponses = std::move(rows);
   } else {
@@ -133,7 +134,7 @@ Routine RecordingManager::DownloadFile(std::string url) {
     if (!request.Response().Succeeded()) throw EngineError(request.Response().error);
     _GameplayRecordPlayer->LoadFromBytes(request.Response().body);
   } catch (const EngineError& error) {
-    Log::Error("Error downloading to {}: {}", url, error.what());
+    Log::Error("Error downloading to {}: {}", LogExcerpt(url), LogExcerpt(error.what()));
     co_return;
   }
   if (_GameplayRecordPlayer->HasRecording()) Replay();

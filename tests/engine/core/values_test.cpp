@@ -9,6 +9,9 @@ TEST(Formats, NumbersReadAsThePlayerExpects) {
   EXPECT_EQ(FormatPattern("{0}|{1:F1}|{2:F0}|{3:00}|{4:0.0}|{9}|{{x}}", {25.0f, 0.15f, -2.5f, 7, -0.01f}),
             "25|0.2|-3|07|0.0|{9}|{x}");
   EXPECT_EQ(FirstCharacters("Åsa∞🐟!", 5), "Åsa∞🐟");
+  EXPECT_EQ(LogExcerpt("a short reply"), "a short reply");
+  EXPECT_EQ(LogExcerpt(std::string(299, 'a') + "Å" + std::string(10, 'b')),
+            std::string(299, 'a') + "... (311 bytes)");
   EXPECT_EQ(RoundToInt(2.5) + RoundToInt(3.5), 6);
   EXPECT_EQ(TruncateToInt(1e30), std::numeric_limits<int>::max());
 }
