@@ -1,5 +1,6 @@
 #include "services/attribution/apps_flyer_back_end.h"
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 
 namespace Pelorix {
@@ -22,7 +23,7 @@ void AppsFlyerBackEnd::SendEvent(const std::string& name, const Values& values) 
 }
 
 void AppsFlyerBackEnd::WriteLog(const std::string& tag, const std::string& text) {
-  if (_debugLogging) Log::Info("Attribution: {} {}", tag, text);
+  if (_debugLogging) Log::Info("Attribution: {} {}", tag, LogExcerpt(text));
 }
 
 AppsFlyerBackEnd::Values AppsFlyerBackEnd::ParseCallback(const std::string& text) {
