@@ -6,6 +6,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/cameras/canvas_world_camera_helper.h"
 
 namespace Pelorix {
@@ -14,10 +15,50 @@ namespace {
 
 std::vector<Ref<UIFollower>> enabledFollowers;
 
+// Rectangles are a little larger than what is drawn in them: edges that meet by this much do not yet cover
+// each other.
+constexpr float kTouchingPixels = 4;
+
+bool LiesOver(const Rect& a, const Rect& b) {
+  const Vec2 shared = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+  return shared.x > kTouchingPixels && shared.y > kTouchingPixels;
+}
+
+// The ones that take precedence first, each kept unless it would lie over one that was kept before it.
+void MakeRoom(const std::vector<Ref<UIFollower>>& followers) {
+  struct Placed {
+    Ref<UIFollower> follower;
+    Rect footprint;
+    float depth;
+  };
+  std::vector<Placed> placed;
+  for (const Ref<UIFollower>& follower : followers) {
+    if (!follower) continue;
+    if (const std::optional<Rect> footprint = follower->Footprint())
+      placed.push_back({follower, *footprint, follower->Depth()});
+  }
+  std::ranges::stable_sort(placed, [](const Placed& a, const Placed& b) {
+    return a.follower->Rank() != b.follower->Rank() ? a.follower->Rank() > b.follower->Rank()
+                                                    : a.depth < b.depth;
+  });
+  std::vector<Rect> kept;
+  for (const Placed& candidate : placed) {
+    const bool inTheWay =
+        std::ranges::any_of(kept, [&](const Rect& rect) { return LiesOver(rect, candidate.footprint); });
+    if (inTheWay) {
+      candidate.follower->GiveWay();
+    } else {
+      kept.push_back(candidate.footprint);
+    }
+  }
+}
+
 void MoveFollowers() {
-  for (const Ref<UIFollower>& follower : std::vector(enabledFollowers)) {
+  const std::vector<Ref<UIFollower>> followers(enabledFollowers);
+  for (const Ref<UIFollower>& follower : followers) {
     if (follower) Guarded(follower.Get(), [&] { follower->Follow(); });
   }
+  MakeRoom(followers);
 }
 
 // In a late hook the markers would trail the following cameras by a frame.
@@ -46,7 +87,9 @@ void UIFollower::Describe(Type<UIFollower>& type) {
       .Field("_pointerRotationUp", &UIFollower::_pointerRotationUp)
       .Field("_pointerRotationRight", &UIFollower::_pointerRotationRight)
       .Field("_pointerRotationDown", &UIFollower::_pointerRotationDown)
-      .Field("_pointerRotationLeft", &UIFollower::_pointerRotationLeft);
+      .Field("_pointerRotationLeft", &UIFollower::_pointerRotationLeft)
+      .Field("_footprint", &UIFollower::_footprint)
+      .Field("_rank", &UIFollower::_rank);
 }
 
 void UIFollower::Check(ContentCheck& check) const {
@@ -104,6 +147,25 @@ void UIFollower::Follow() {
   }
   _canvasGroup->SetAlpha(hidden ? 0 : 1);
   Owner().SetLocalPosition(position);
+}
+
+std::optional<Rect> UIFollower::Footprint() const {
+  if (_footprint.empty() || !_target || !_canvasGroup || _canvasGroup->Alpha() <= 0) return std::nullopt;
+  std::optional<Rect> covered;
+  for (const Ref<SceneObject>& part : _footprint) {
+    const UiRect* area = part ? UiRect::On(*part) : nullptr;
+    if (!area || !part->IsActiveInHierarchy()) continue;
+    const Rect rect = area->ScreenRect();
+    covered = covered ? Rect{glm::min(covered->min, rect.min), glm::max(covered->max, rect.max)} : rect;
+  }
+  return covered;
+}
+
+void UIFollower::GiveWay() { _canvasGroup->SetAlpha(0); }
+
+float UIFollower::Depth() const {
+  if (!_target || !_worldCamera) return 0;
+  return glm::distance(_worldCamera->Owner().Position(), _target->Position());
 }
 
 void UIFollower::Enabling() {

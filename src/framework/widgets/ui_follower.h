@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/enum.h"
@@ -14,6 +15,9 @@ class CanvasGroup;
 // A marker on a canvas that stays over something in the world. It can keep to the screen's edge and point the
 // way while that is out of sight. Its parent's pivot must be at the canvas's centre, and it does nothing
 // until it has a target, a canvas, a camera and a CanvasGroup of its own.
+//
+// Markers with a footprint make room for each other: where two would lie over each other, the one of lower
+// rank is hidden, and of two of one rank the one whose target is farther from the camera.
 class UIFollower : public Component {
  public:
   NESTED_ENUM(Direction, None, Up, Right, Down, Left);
@@ -35,6 +39,13 @@ class UIFollower : public Component {
 
   // The engine calls this in every frame, once the cameras have moved.
   void Follow();
+  // Shown, with something of its footprint in sight: the pixels that this covers.
+  std::optional<Rect> Footprint() const;
+  // Hides it for this frame, until the next Follow.
+  void GiveWay();
+  int Rank() const { return _rank; }
+  // From the camera to the target; a marker without both is nearest.
+  float Depth() const;
 
  private:
   void Wake() override { InitCanvas(); }
@@ -67,6 +78,10 @@ class UIFollower : public Component {
   Vec3 _pointerRotationRight{0};
   Vec3 _pointerRotationDown{0};
   Vec3 _pointerRotationLeft{0};
+  // The parts, each with a rectangle, that must not lie over another marker's or under it. Without any it
+  // takes no part in making room.
+  std::vector<Ref<SceneObject>> _footprint;
+  int _rank = 0;
 
   Ref<CanvasGroup> _canvasGroup;
   Direction _direction = Direction::None;

@@ -130,6 +130,60 @@ TEST(Widgets, AFollowerKeepsToTheBordersOfATallScreenAndPointsTheWay) {
   }
 }
 
+TEST(Widgets, FollowersWithAFootprintMakeRoomByRankAndThenByDistance) {
+  Playtest::Prepare({});
+  // The boxes are 200 units wide, and a unit of the world is 80 of the screen.
+  Spawn(R"(
+- name: Hud
+  Canvas: {}
+  children:
+    - name: Chief
+      UiRect: {}
+      CanvasGroup: {}
+      UIFollower: {_target: /ForChief, _canvas: /Hud, _worldCamera: /Eye, _footprint: [./Box], _rank: 1}
+      children: [{name: Box, UiRect: {size: [200, 60]}, Image: {}}]
+    - name: Under
+      UiRect: {}
+      CanvasGroup: {}
+      UIFollower: {_target: /ForUnder, _canvas: /Hud, _worldCamera: /Eye, _footprint: [./Box]}
+      children: [{name: Box, UiRect: {size: [200, 60]}, Image: {}}]
+    - name: Beside
+      UiRect: {}
+      CanvasGroup: {}
+      UIFollower: {_target: /ForBeside, _canvas: /Hud, _worldCamera: /Eye, _footprint: [./Box]}
+      children: [{name: Box, UiRect: {size: [200, 60]}, Image: {}}]
+    - name: Plain
+      UiRect: {}
+      CanvasGroup: {}
+      UIFollower: {_target: /ForUnder, _canvas: /Hud, _worldCamera: /Eye}
+      children: [{name: Box, UiRect: {size: [200, 60]}, Image: {}}]
+- {name: Eye, Camera: {orthographic: true, orthographicSize: 12}}
+- {name: ForChief}
+- {name: ForUnder}
+- {name: ForBeside})");
+  const struct {
+    Vec3 chief, under, beside;
+    float chiefAlpha, underAlpha, besideAlpha;
+  } cases[] = {
+      // The lower rank gives way, nearer though it is; then the one beside it is in nobody's way.
+      {{-1.5f, 0, 20}, {0, 0, 10}, {1.5f, 0, 10}, 1, 0, 1},
+      // Of one rank, the farther gives way.
+      {{-6, 0, 10}, {0, 0, 10}, {1.5f, 0, 20}, 1, 1, 0},
+      {{-6, 0, 10}, {0, 0, 20}, {1.5f, 0, 10}, 1, 0, 1},
+  };
+  const auto alpha = [](const char* name) { return Scenes::FindNamed(name)->Get<CanvasGroup>()->Alpha(); };
+  for (const auto& expected : cases) {
+    Scenes::FindNamed("ForChief")->SetPosition(expected.chief);
+    Scenes::FindNamed("ForUnder")->SetPosition(expected.under);
+    Scenes::FindNamed("ForBeside")->SetPosition(expected.beside);
+    Playtest::Step();
+    EXPECT_EQ(alpha("Chief"), expected.chiefAlpha);
+    EXPECT_EQ(alpha("Under"), expected.underAlpha);
+    EXPECT_EQ(alpha("Beside"), expected.besideAlpha);
+    EXPECT_EQ(alpha("Plain"), 1) << "one without a footprint takes no part";
+  }
+}
+
 TEST(Widgets, PlainFollowersKeepToATargetAndToACorner) {
   Playtest::Prepare({});
   const auto screen = Spawn(R"([{name: Screen, Canvas: {}, children: [

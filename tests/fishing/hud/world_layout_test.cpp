@@ -1,0 +1,310 @@
+#include <cstdlib>
+
+#include "duels/duel_fixture.h"
+#include "engine/navigation/navigation.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/ui_rect.h"
+#include "fishing/hud/ui_character_info.h"
+#include "fishing/minigame/catching_ui.h"
+#include "playtest/bot/angling.h"
+#include "playtest/bot/duelling.h"
+
+// The states that crowd the fishing world's screen, each on a phone, a taller phone and a wide window. Each
+// takes pictures, which FISHING_PICTURES keeps in a directory of that name.
+namespace Pelorix {
+namespace {
+
+using enum AICharacter::AIState;
+using Duels::Fishers;
+
+// A body's width, and the room between two bodies side by side.
+constexpr float kBodyWidth = 0.7f;
+constexpr float kBodiesApart = 2 * kBodyWidth;
+
+const std::string& PictureDirectory() {
+  static const std::string directory = [] {
+    const char* kept = std::getenv("FISHING_PICTURES");
+    return kept ? std::string(kept) : Playtest::MakeTemporaryDirectory();
+  }();
+  return directory;
+}
+
+class WorldLayout : public testing::TestWithParam<const char*> {
+ protected:
+  void Enter(const std::string& fishingState = R"({"SinglePlayerFishCount":10})") {
+    Playtest::Options options = AfterTutorial();
+    options.size = GetParam();
+    WriteSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME, fishingState);
+    World::Enter(options);
+  }
+
+  void Picture(const std::string& state) {
+    Playtest::Run(fmt::format("shot {}/{}-{}.png", PictureDirectory(), state, GetParam()));
+  }
+};
+
+// The others stand still, far away.
+void SendAllAway() {
+  for (const auto& fisher : Fishers()) {
+    fisher->SetAIState(Null);
+    fisher->WarpAgent(World::MarketPad(World::kIslandCount - 1));
+  }
+  Playtest::Step(2);
+}
+
+Rect ScreenRectOf(SceneObject& object) { return UiRect::Of(object).ScreenRect(); }
+
+bool IsShown(const SceneObject& object) {
+  const Ref<CanvasGroup> group = object.GetInParents<CanvasGroup>();
+  return object.IsActiveInHierarchy() && (!group || group->Alpha() > 0);
+}
+
+// What hangs over the world and is in sight now: the challenge, the banner, the market's marker and the tags.
+std::vector<std::pair<std::string, Rect>> ShownOverlays() {
+  std::vector<Ref<SceneObject>> parts;
+  const Ref<SceneObject> overlays = Scenes::FindNamed("Overlays");
+  for (const char* path :
+       {"Offers/Challenge/Accept", "Offers/Challenge/Accept/Tail", "PlayerMessage/Banner/Plate",
+        "PlayerMessage/Banner/PerkPicture", "MarketMarker/Disc"})
+    parts.push_back(overlays->Find(path));
+  for (const Ref<UICharacterInfo>& tag : Scenes::FindAll<UICharacterInfo>()) {
+    parts.push_back(tag->Owner().Find("Tag/Name"));
+    parts.push_back(tag->Owner().Find("Tag/Name/FlagRim"));
+  }
+  std::vector<std::pair<std::string, Rect>> shown;
+  for (const Ref<SceneObject>& part : parts) {
+    if (part && IsShown(*part)) shown.emplace_back(part->Path(), ScreenRectOf(*part));
+  }
+  return shown;
+}
+
+// Edges that meet by a few pixels, where a rectangle is larger than what is drawn in it, do not count.
+bool Overlap(const Rect& a, const Rect& b) {
+  constexpr float kTouchingPixels = 4;
+  const Vec2 shared = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+  return shared.x > kTouchingPixels && shared.y > kTouchingPixels;
+}
+
+void ExpectNoneLiesOverAnother() {
+  const auto shown = ShownOverlays();
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      // A bubble's tail and a tag's flag belong to them.
+      if (shown[j].first.starts_with(shown[i].first + "/")) continue;
+      EXPECT_FALSE(Overlap(shown[i].second, shown[j].second)) << shown[i].first << " and " << shown[j].first;
+    }
+  }
+}
+
+bool Shows(const std::string& path) {
+  const auto shown = ShownOverlays();
+  return std::ranges::any_of(shown, [&](const auto& part) { return part.first.ends_with(path); });
+}
+
+// The pixels that a text's letters take across, with the room that the kit keeps between neighbours, and its
+// rectangle's height.
+Rect InkOf(const Text& text) {
+  constexpr float kNeighbourRoom = 24;
+  float left = kInfinity, right = -kInfinity;
+  for (const PlacedGlyph& glyph : text.Placed().glyphs) {
+    if (glyph.blank) continue;
+    left = std::min(left, glyph.position.x);
+    right = std::max(right, glyph.position.x + glyph.advance);
+  }
+  const Rect local = UiRect::Of(text.Owner()).LocalRect();
+  const Rect screen = ScreenRectOf(text.Owner());
+  const float scale = screen.Size().x / local.Size().x;
+  return {{screen.min.x + (left - kNeighbourRoom - local.min.x) * scale, screen.min.y},
+          {screen.min.x + (right + kNeighbourRoom - local.min.x) * scale, screen.max.y}};
+}
+
+// Every catch scores between `least` and six times that before its skill bonus.
+void ScoreFrom(int least) {
+  for (const auto& [id, species] : World::State()->GetFishWrapperScriptable()->FishItemConfigs())
+    species->WeightMultiplier = float(least) / species->MinWeight;
+}
+
+TEST_P(WorldLayout, TheCatchPanelShowsAnyPointsBesideTheSkillBadge) {
+  Enter();
+  Bot bot;
+  const Ref<CatchingUI> game = Scenes::Find<CatchingUI>();
+  for (const int least : {100, 100000}) {
+    SCOPED_TRACE(least);
+    ScoreFrom(least);
+    Playtest::Until("the cast button", CanCast, 5);
+    ASSERT_TRUE(AimAndCast(bot));
+    Playtest::Until("a bite", [&] { return game->IsPlaying(); }, 20);
+    Playtest::Wait(0.5);
+    ReelIn(bot);
+    Playtest::Until("the catch panel", [&] { return game->IsShowingCatch(); }, 5);
+    // Until the skill bonus has been counted on top.
+    Playtest::Wait(4);
+    Picture(fmt::format("catch-{}-points", least));
+
+    const Ref<SceneObject> card = Scenes::FindNamed("CatchInfo")->FindDescendant("Card");
+    const Ref<Text> points = card->Find("Points")->Get<Text>();
+    ASSERT_TRUE(card->Find("Combo")->IsActiveInHierarchy());
+    EXPECT_THAT(points->PlainText(),
+                testing::MatchesRegex(fmt::format("[0-9]{{{}}} points", ToText(least).size())));
+    EXPECT_TRUE(points->Placed().fits);
+    EXPECT_FALSE(Overlap(InkOf(*points), ScreenRectOf(*card->Find("Combo"))));
+    for (const char* label : {"Combo/ComboCaption", "Combo/ComboPoints"})
+      EXPECT_TRUE(card->Find(label)->Get<Text>()->Placed().fits) << label;
+    Playtest::Run("tap OK; wait 1");
+  }
+}
+
+TEST_P(WorldLayout, TheFullBagsBannerMakesRoomForAChallenge) {
+  Enter(R"({"FishInBag":[{"FishId":1,"Weight":0.2},{"FishId":2,"Weight":0.3}],"FishBagSize":2,
+            "SinglePlayerFishCount":10})");
+  SendAllAway();
+  Playtest::Wait(1);
+  Picture("full-bag");
+  EXPECT_TRUE(Shows("Banner/Plate"));
+  EXPECT_TRUE(Shows("PlayerTag/Tag/Name"));
+  ExpectNoneLiesOverAnother();
+
+  const Ref<AICharacter> fisher = Fishers().back();
+  fisher->WarpAgent(World::PlayerPosition() - kForward * 2.5f);
+  Playtest::Wait(1);
+  ASSERT_TRUE(Duels::IsChallenged());
+  Picture("full-bag-challenge");
+  ExpectNoneLiesOverAnother();
+
+  // When the challenge lapses the banner is back.
+  Playtest::Until("the offer lapsing", [] { return !Duels::IsChallenged(); }, 6);
+  Playtest::Wait(0.5);
+  EXPECT_TRUE(Shows("Banner/Plate"));
+}
+
+std::vector<Ref<AICharacter>> AllOf(AICharacter::AICategory category) {
+  std::vector<Ref<AICharacter>> fishers = Fishers();
+  std::erase_if(fishers, [&](const Ref<AICharacter>& fisher) { return fisher->GetAICategory() != category; });
+  return fishers;
+}
+
+Ref<PlayerCharacter> Player() { return PlayerCharacter::GetPlayerTransform()->Get<PlayerCharacter>(); }
+
+TEST_P(WorldLayout, NameTagsMakeRoomForEachOtherAndForThePlayers) {
+  Enter();
+  SendAllAway();
+  // A knot of fishers on the beach by the first island's market. The player, among them, is claimed by a
+  // Dueler far away, so that none of them offers a duel.
+  Player()->SetDuelPartner(AllOf(AICharacter::AICategory::Dueler).at(0));
+  const auto fishermen = AllOf(AICharacter::AICategory::Fisherman);
+  const Vec3 inland = World::MarketPad(0);
+  const Vec3 shore = Navigation::ClosestEdge(inland).value();
+  const Vec3 away = Normalized(inland - shore);
+  const Vec3 along = glm::cross(kUp, away);
+  const Vec3 here = shore + away * 1.5f;
+  World::JumpTo(here);
+  const Vec3 places[] = {here + along * 1.5f + away * 0.3f, here - along * 1.2f + away * 0.5f,
+                         here + along * 2.6f + away * 1.2f, here - along * 2.8f + away * 1.4f};
+  ASSERT_GE(fishermen.size(), std::size(places));
+  for (size_t i = 0; i < std::size(places); ++i) fishermen.at(i)->WarpAgent(places[i]);
+  // Until the camera has come after the player.
+  Playtest::Wait(3);
+  Picture("name-tags");
+  EXPECT_TRUE(Shows("PlayerTag/Tag/Name"));
+  const auto shown = ShownOverlays();
+  EXPECT_GE(std::ranges::count_if(
+                shown, [](const auto& part) { return part.first.find("NameTags/") != std::string::npos; }),
+            1);
+  ExpectNoneLiesOverAnother();
+}
+
+// The names over the two duellists, clear of each other and of the scoreboards.
+void ExpectTheDuelsMarkersClear() {
+  const Ref<SceneObject> boards = Scenes::FindNamed("Duels")->FindDescendant("Boards");
+  std::vector<Ref<SceneObject>> markers;
+  for (const char* path : {"OpponentMarker/Disc", "OpponentMarker/OpponentName",
+                           "SafeArea/PlayerScores/PlayerMarker/PlayerName"}) {
+    const Ref<SceneObject> part = boards->Find(path);
+    if (IsShown(*part)) markers.push_back(part);
+  }
+  ASSERT_GE(markers.size(), 2u);
+  for (const char* path : {"PlayerTotal", "OpponentTotal", "PlayerScores/Board", "OpponentScores/Board"}) {
+    const Ref<SceneObject> board = boards->Find(fmt::format("SafeArea/{}", path));
+    for (const Ref<SceneObject>& marker : markers)
+      EXPECT_FALSE(Overlap(ScreenRectOf(*board), ScreenRectOf(*marker))) << marker->Path() << " and " << path;
+  }
+  for (size_t i = 0; i < markers.size(); ++i) {
+    for (size_t j = i + 1; j < markers.size(); ++j) {
+      if (markers[i]->Parent() == markers[j]->Parent()) continue;
+      EXPECT_FALSE(Overlap(ScreenRectOf(*markers[i]), ScreenRectOf(*markers[j])))
+          << markers[i]->Path() << " and " << markers[j]->Path();
+    }
+  }
+}
+
+// Until it has stood still for a second; then how far from the player it stands.
+float WhereItStops(const AICharacter& fisher) {
+  float stillFor = 0;
+  Playtest::Until(
+      "the fisher stopping",
+      [&] {
+        stillFor =
+            glm::length(fisher.Agent()->velocity) < 0.01f ? stillFor + 1.0f / Playtest::kFramesPerSecond : 0;
+        return stillFor > 1;
+      },
+      30);
+  return glm::distance(fisher.Owner().Position(), World::PlayerPosition());
+}
+
+Ref<AICharacter> OneOf(AICharacter::AICategory category) {
+  const auto fishers = AllOf(category);
+  return fishers.empty() ? nullptr : fishers.front();
+}
+
+TEST_P(WorldLayout, AFisherStopsABodysWidthAwayFromThePlayer) {
+  Enter();
+  SendAllAway();
+  // The player stands at the shore nearest the first island's market, as if to fish there.
+  const Vec3 inland = World::MarketPad(0);
+  const Vec3 shore = Navigation::ClosestEdge(inland).value();
+  World::JumpTo(shore);
+  const Vec3 away = Normalized(inland - shore);
+  const Vec3 along = glm::cross(kUp, away);
+  const Ref<PlayerCharacter> player = Player();
+  const Ref<AICharacter> fisherman = OneOf(AICharacter::AICategory::Fisherman);
+  const Ref<AICharacter> dueler = OneOf(AICharacter::AICategory::Dueler);
+  ASSERT_TRUE(fisherman && dueler);
+
+  // Fishers who make for the same shore, while the player is claimed by another and so is offered no duel.
+  player->SetDuelPartner(dueler);
+  for (const Vec3& from : {away * 3.0f, along * 3.0f + away * 0.5f, -along * 3.0f + away * 0.5f}) {
+    fisherman->SetAIState(Null);
+    fisherman->WarpAgent(shore + from);
+    Playtest::Step(2);
+    fisherman->SetAIState(FindWater);
+    EXPECT_GE(WhereItStops(*fisherman), kBodiesApart) << "from " << from.x << ", " << from.z;
+  }
+  Picture("fisher-stops");
+  fisherman->SetAIState(Null);
+  fisherman->WarpAgent(World::MarketPad(World::kIslandCount - 1));
+  player->SetDuelPartner(nullptr);
+
+  // One who comes looking for a duel.
+  dueler->WarpAgent(shore + away * 10.0f);
+  Playtest::Step(2);
+  dueler->SetAIState(SearchForDuel);
+  EXPECT_GE(WhereItStops(*dueler), kBodiesApart);
+  Picture("challenger-stops");
+
+  // In the duel it fishes from the shore beside the player.
+  Bot bot;
+  Playtest::Run("tap Challenge/Accept; wait 0.5");
+  ASSERT_TRUE(PickLure(bot));
+  Playtest::Until("the opponent fishing", [&] { return dueler->GetCurrentState() == Fish; }, 20);
+  EXPECT_GE(WhereItStops(*dueler), kBodiesApart);
+  Picture("duel-opponent-stops");
+  ExpectTheDuelsMarkersClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Size, WorldLayout, testing::Values("540x960", "540x1200", "1280x720"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace Pelorix
