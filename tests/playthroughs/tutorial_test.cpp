@@ -8,7 +8,10 @@
 #include "fishing/spots/active_spot.h"
 #include "framework/highlight/highlighter.h"
 #include "framework/tutorial/tutorial_manager.h"
+#include "gamedata/registry/game_wrapper.h"
 #include "playtest/bot/learning.h"
+#include "progression/chests/timed_chest_config_scriptable.h"
+#include "progression/chests/timed_chest_manager.h"
 #include "support/world_fixture.h"
 
 namespace Pelorix {
@@ -146,6 +149,49 @@ TEST(Tutorial, IsFinishedDespiteKeysCastsOnToTheGroundAndALostDuel) {
   ASSERT_FALSE(DuelManager::Instance()->IsPlayerWinner());
   PlayTo(Step29);
   ExpectFreePlay();
+}
+
+// The lure lesson lifts a card out of a grid that scrolls. A finger that drags the grid from that card must
+// not carry it away from the captain's finger, which would then rest on a card that cannot be touched.
+TEST(Tutorial, KeepsTheLessonsLureInPlaceWhenItsGridIsDragged) {
+  Playtest::Launch({});
+  PlayTo(Step15);
+  const std::optional<Vec2> card = UiInspector::Locate("LureItem6");
+  ASSERT_TRUE(card);
+  for (const Vec2& by : {Vec2(0, 300), Vec2(-200, -300)}) {
+    Playtest::Drag(*card, *card + by);
+    Playtest::Wait(1);
+    EXPECT_LT(glm::distance(UiInspector::Locate("LureItem6").value_or(Vec2(-1000)), *card), 1);
+  }
+  PlayTo(Step16);
+}
+
+// A phone that corrects its clock after the install may put it back by a day while the starter chest unlocks.
+// The tutorial, which allows nothing else then, still waits no longer than the chest's own few seconds.
+TEST(Tutorial, WaitsNoLongerForItsChestWhenTheClockIsSetBack) {
+  Playtest::Options options = NewInstall();
+  const auto sitting = [&](const char* utc, const std::function<void()>& play) {
+    options.utc = utc;
+    InOwnProcess([&] {
+      Playtest::Launch(options);
+      play();
+    });
+  };
+  sitting("2025-03-01T10:00:00Z", [] { PlayTo(Step26); });
+  sitting("2025-03-01T10:06:00Z", [] {
+    Playtest::Run("start; tap ChestRow(Clone)/Slot1; wait 1; tap Start unlocking; wait 1");
+    EXPECT_EQ(TimedChestManager::Instance()->GetChest(1)->GetStatus(), TimedChestStatus::Unlocking);
+  });
+  sitting("2025-02-28T10:06:00Z", [] {
+    Playtest::Run("start; wait 0.5");
+    const int wait = Config<TimedChestConfigScriptable>()->GetRiggedChest(0)->WaitTime;
+    EXPECT_LE(TimedChestManager::Instance()->GetChest(1)->TimeLeftSeconds(), float(wait));
+    EXPECT_FALSE(UiInspector::ShowsText("24h"));
+    const double since = GameTime::PreciseReal();
+    PlayTo(Step29);
+    EXPECT_LT(GameTime::PreciseReal() - since, 60);
+    ExpectFreePlay();
+  });
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ bool TutorialHint::IsDue() const {
   if ((_button && !_button->IsInteractable()) || (_nextButton && _nextButton->IsInteractable())) return false;
   const Ref<Popup> popup = PopupManager::Instance()->GetActivePopup();
   if (popup && !Owner().IsInside(popup->Owner())) return false;
-  return Highlighter::IsHighlighting() == _duringHighlight;
+  return _duringHighlight ? Highlighter::IsHighlighted(Owner()) : !Highlighter::IsHighlighting();
 }
 
 }  // namespace Pelorix

@@ -23,7 +23,7 @@ class TutorialHint final : public Component {
 
   Ref<SceneObject> _pointer;
   std::vector<TutorialStepIds> _steps;
-  // It shows either only while something is highlighted, or only while nothing is.
+  // It shows either only while the control that it is in is highlighted, or only while nothing is.
   bool _duringHighlight = false;
   // It waits for the first of these to be interactable, and gives way when the second is.
   Ref<Button> _button;

@@ -29,6 +29,13 @@ void ScrollView::SetAxes(bool horizontal, bool vertical) {
   _vertical = vertical;
 }
 
+void ScrollView::SetTakesInput(bool takesInput) {
+  _takesInput = takesInput;
+  if (takesInput) return;
+  _dragPointer.reset();
+  SetVelocity(Vec2(0));
+}
+
 void ScrollView::SetVelocity(const Vec2& velocity) {
   for (int axis : {0, 1}) _motion[axis].velocity = velocity[axis];
 }
@@ -61,7 +68,7 @@ void ScrollView::CenterOn(const UiRect& item) {
 bool ScrollView::Wants(PointerAction action) const { return action != PointerAction::Scroll || _vertical; }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
-  if (!IsActiveAndEnabled()) return;
+  if (!IsActiveAndEnabled() || !_takesInput) return;
   _dragPointer = event.pointerId;
   _fingerAtStart = Viewport().ScreenToLocal(event.position);
   _contentAtStart = _lastPosition = _content->AnchoredPosition();
@@ -81,6 +88,7 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnScroll(const PointerEvent& event) {
+  if (!_takesInput) return;
   auto [least, most] = Allowed(1);
   JumpTo(1, Clamp(PositionAlong(1) - event.scroll * kUnitsPerWheelNotch, least, most));
 }

@@ -28,6 +28,9 @@ class ScrollView final : public UiComponent,
   void SetAxes(bool horizontal, bool vertical);
   void SetEnds(ScrollEnds ends) { _ends = ends; }
   void SetInertia(bool inertia) { _inertia = inertia; }
+  // Off, drags and the wheel that reach it are ignored; code still moves the content.
+  bool TakesInput() const { return _takesInput; }
+  void SetTakesInput(bool takesInput);
 
   bool IsDragging() const { return _dragPointer.has_value(); }
   // Of the content, in UI units a second.
@@ -68,6 +71,7 @@ class ScrollView final : public UiComponent,
   bool _vertical = true;
   ScrollEnds _ends = ScrollEnds::Elastic;
   bool _inertia = true;
+  bool _takesInput = true;
 
   std::array<ScrollMotion, 2> _motion;
   std::optional<int> _dragPointer;

@@ -27,7 +27,15 @@ void Scroller::ScrollTo(int index, float seconds, Ease ease) {
   OnSelectionChanged.Raise(index);
 }
 
+void Scroller::SetTakesInput(bool takesInput) {
+  _takesInput = takesInput;
+  if (takesInput) return;
+  _dragPointer.reset();
+  _motion.velocity = 0;
+}
+
 void Scroller::OnBeginDrag(const PointerEvent& event) {
+  if (!_takesInput) return;
   _glide.reset();
   _dragPointer = event.pointerId;
   _grip = _position * _itemLength + FingerAt(event);
@@ -45,6 +53,7 @@ void Scroller::OnEndDrag(const PointerEvent& event) {
 }
 
 void Scroller::OnScroll(const PointerEvent& event) {
+  if (!_takesInput) return;
   float notches = _axis == UiAxis::Vertical ? event.scroll : -event.scroll;
   ScrollTo(RoundToInt((_glide ? _glide->to : _position) + notches), kSnapSeconds);
 }

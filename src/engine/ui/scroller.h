@@ -24,6 +24,9 @@ class Scroller final : public UiComponent,
 
   // With no duration it is there when this returns. The index is clamped.
   void ScrollTo(int index, float seconds = 0, Ease ease = Ease::OutCubic);
+  // Off, drags and the wheel that reach it are ignored; ScrollTo still moves it.
+  bool TakesInput() const { return _takesInput; }
+  void SetTakesInput(bool takesInput);
 
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
@@ -57,6 +60,7 @@ class Scroller final : public UiComponent,
 
   UiAxis _axis = UiAxis::Horizontal;
   bool _snap = false;
+  bool _takesInput = true;
 
   int _itemCount = 0;
   float _itemLength = 100;

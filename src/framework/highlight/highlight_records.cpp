@@ -5,6 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/scroller.h"
 #include "framework/motion/scale_pulse.h"
 
 namespace Pelorix {
@@ -34,7 +36,23 @@ void HighlightRecords::Lift(SceneObject& object, const Canvas& overlay, const Re
   canvas->SetSortingOrder(kLiftedOrder);
 }
 
-void HighlightRecords::MakeTouchable(SceneObject& object) { Borrow<Raycaster>(object); }
+void HighlightRecords::MakeTouchable(SceneObject& object) {
+  Borrow<Raycaster>(object);
+  _touchables.emplace_back(&object);
+}
+
+void HighlightRecords::HoldStill(SceneObject& object) {
+  for (Ref<SceneObject> at = &object; at; at = at->Parent()) {
+    if (const Ref<ScrollView> view = at->Get<ScrollView>(); view && view->TakesInput()) {
+      view->SetTakesInput(false);
+      _heldViews.push_back(view);
+    }
+    if (const Ref<Scroller> scroller = at->Get<Scroller>(); scroller && scroller->TakesInput()) {
+      scroller->SetTakesInput(false);
+      _heldScrollers.push_back(scroller);
+    }
+  }
+}
 
 void HighlightRecords::ListenForClick(SceneObject& object, std::function<void()> onClick) {
   _clickListeners.push_back(Borrow<Button>(object)->OnClick.Subscribe(&object, std::move(onClick)));
@@ -54,6 +72,12 @@ void HighlightRecords::PointAt(const Ref<Camera>& camera) const {
   }
 }
 
+bool HighlightRecords::IsTouchable(const SceneObject& object) const {
+  return std::ranges::any_of(_touchables, [&object](const Ref<SceneObject>& touchable) {
+    return touchable && object.IsInside(*touchable);
+  });
+}
+
 // Newest first, so that an object that was lifted twice ends with what it had before the first time.
 void HighlightRecords::Undo() {
   const HighlightRecords done = std::exchange(*this, {});
@@ -67,6 +91,12 @@ void HighlightRecords::Undo() {
   }
   for (const Ref<Component>& added : done._addedComponents | std::views::reverse) {
     if (added) added->DestroyComponentNow();
+  }
+  for (const Ref<ScrollView>& view : done._heldViews) {
+    if (view) view->SetTakesInput(true);
+  }
+  for (const Ref<Scroller>& scroller : done._heldScrollers) {
+    if (scroller) scroller->SetTakesInput(true);
   }
 }
 

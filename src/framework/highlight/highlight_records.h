@@ -10,6 +10,8 @@ namespace Pelorix {
 
 class Camera;
 class Canvas;
+class Scroller;
+class ScrollView;
 
 // Everything that highlights have done to the objects they lifted, so that all of it can be undone.
 class HighlightRecords {
@@ -17,10 +19,14 @@ class HighlightRecords {
   // Draws the object above the overlay, through a canvas of its own.
   void Lift(SceneObject& object, const Canvas& overlay, const Ref<Camera>& camera);
   void MakeTouchable(SceneObject& object);
+  // Keeps whatever scrolls the object from being dragged, which would carry it out of sight.
+  void HoldStill(SceneObject& object);
   void ListenForClick(SceneObject& object, std::function<void()> onClick);
   void Pulse(SceneObject& object);
 
   void PointAt(const Ref<Camera>& camera) const;
+  // Whether the object is, or is inside, something that was made touchable.
+  bool IsTouchable(const SceneObject& object) const;
   // Skips what has been destroyed since.
   void Undo();
 
@@ -40,6 +46,9 @@ class HighlightRecords {
   std::vector<LiftedCanvas> _highlightedCanvases;
   std::vector<Ref<Component>> _addedComponents;
   std::vector<Subscription> _clickListeners;
+  std::vector<Ref<SceneObject>> _touchables;
+  std::vector<Ref<ScrollView>> _heldViews;
+  std::vector<Ref<Scroller>> _heldScrollers;
 };
 
 }  // namespace Pelorix

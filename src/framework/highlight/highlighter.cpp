@@ -31,6 +31,10 @@ Ref<Highlighter> Highlighter::Instance() { return instance; }
 
 bool Highlighter::IsHighlighting() { return isHighlighting; }
 
+bool Highlighter::IsHighlighted(const SceneObject& object) {
+  return isHighlighting && records.IsTouchable(object);
+}
+
 void Highlighter::ResetHighlight() { instance->Reset(); }
 
 void Highlighter::HighlightItem(const Ref<SceneObject>& item, std::function<void()> onClick, bool usePulse,
@@ -38,8 +42,11 @@ void Highlighter::HighlightItem(const Ref<SceneObject>& item, std::function<void
   // First, so that an item that is gone fails before the screen is blocked.
   records.Lift(*item, *_highlightCanvas, _highlightCamera);
   isHighlighting = true;
+  records.HoldStill(*item);
   for (const Ref<SceneObject>& extra : extraHighlights) {
-    if (extra) records.Lift(*extra, *_highlightCanvas, _highlightCamera);
+    if (!extra) continue;
+    records.Lift(*extra, *_highlightCanvas, _highlightCamera);
+    records.HoldStill(*extra);
   }
   ShowOverlay();
   records.MakeTouchable(*item);

@@ -10,15 +10,17 @@ namespace Pelorix {
 class Camera;
 class Canvas;
 
-// Dims the screen and lifts one element above the dimming, so that only that can be touched. Whatever holds
-// such an element must be on a canvas with an order below 8. Where several highlighters are loaded, the
-// newest is the Instance, and a highlight lives on as they come and go.
+// Dims the screen and lifts one element above the dimming, so that only that can be touched, and holds still
+// whatever scrolls it. Whatever holds such an element must be on a canvas with an order below 8. Where
+// several highlighters are loaded, the newest is the Instance, and a highlight lives on as they come and go.
 class Highlighter final : public Component {
  public:
   static void Describe(Type<Highlighter>& type);
 
   static Ref<Highlighter> Instance();
   static bool IsHighlighting();
+  // Whether the object is, or is inside, an item that a highlight lets be touched.
+  static bool IsHighlighted(const SceneObject& object);
   static void ResetHighlight();
 
   // With the highlight camera when a highlight starts or is handed over, and with none when it ends.

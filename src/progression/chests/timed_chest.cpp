@@ -49,6 +49,14 @@ float TimedChest::TimeLeftSeconds() const {
   return _status == TimedChestStatus::Unlocking ? static_cast<float>(TimeToUnlock().TotalSeconds()) : 0;
 }
 
+bool TimedChest::RestartIfClockWentBack() {
+  if (_status != TimedChestStatus::Unlocking ||
+      TimeToUnlock() <= TimeSpan::FromSeconds(_unlockDurationSeconds))
+    return false;
+  StartUnlocking();
+  return true;
+}
+
 void TimedChest::SetOpenableWithAd() {
   CanOpenWithAd = true;
   StartUnlocking();

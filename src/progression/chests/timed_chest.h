@@ -27,6 +27,9 @@ class TimedChest {
   bool CheckClaimability();
   // Below 0 when the wait is over and nobody has checked yet.
   float TimeLeftSeconds() const;
+  // An unlock that, by the clock, began in the future begins again now, so that no more than the whole wait
+  // is left. True when it did.
+  bool RestartIfClockWentBack();
   void SetOpenableWithAd();
   bool CheckClaimabilityWithAd();
   void DebugReduceTimer(int seconds);

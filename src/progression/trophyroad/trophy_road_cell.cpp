@@ -80,7 +80,8 @@ void TrophyRoadCell::UpdateStatus() {
   if (_itemData.ReachedTrophyCount < _itemData.RewardConfig.requiredTrophies)
     return ShowStatus(statusSpriteLocked, false);
   if (_itemData.Claimed) return ShowStatus(statusSpriteClaimed, false);
-  if (_itemData.RewardConfig.autoClaim) return claimButton->OnClick.Raise();
+  const bool held = Context->HoldsAutoClaims && Context->HoldsAutoClaims();
+  if (_itemData.RewardConfig.autoClaim && !held) return claimButton->OnClick.Raise();
   ShowStatus(statusSpriteUnlocked, true);
 }
 

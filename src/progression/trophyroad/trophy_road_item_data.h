@@ -32,6 +32,9 @@ struct TrophyRoadItemData {
 // How the cells report to their strip.
 struct TrophyRoadContext {
   int SelectedIndex = -1;
+  // While it holds, steps do not claim themselves: the tutorial is waiting for another claim, and their
+  // popups would come up under its highlight. May be empty.
+  std::function<bool()> HoldsAutoClaims;
   // With the cell's index.
   std::function<void(int)> OnCellClicked;
   // With the step's id.

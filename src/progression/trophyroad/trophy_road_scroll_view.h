@@ -12,6 +12,7 @@ class TrophyRoadScrollView final : public RecyclingList<TrophyRoadItemData, Trop
   // These two ignore an index that is selected already, or that has no item.
   void SelectCell(int index);
   void JumpToCell(int index) { ScrollToCell(index, 0); }
+  void HoldAutoClaimsWhile(std::function<bool()> test) { Context->HoldsAutoClaims = std::move(test); }
 
   // With the position in cells, after they have been laid out for it.
   Event<float> onValueChanged;

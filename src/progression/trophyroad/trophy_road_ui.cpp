@@ -73,6 +73,7 @@ void TrophyRoadUI::Enabling() {
     if (inGame) CloseTrophyRoad("");
   });
   ListenWhileEnabled(_scrollView->onValueChanged, &TrophyRoadUI::OnScrollviewValueChanged);
+  _scrollView->HoldAutoClaimsWhile([] { return HighlightedIndex().has_value(); });
   GameBootstrapper::SetPopupScreen(kScreenName);
   OnTrophyRoadOpened.Raise();
 }

@@ -1,7 +1,10 @@
 #include "framework/highlight/highlighter.h"
+#include "engine/platform/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_input.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/scroller.h"
 #include "support/testing.h"
 
 namespace Pelorix {
@@ -82,6 +85,53 @@ TEST_F(HighlighterTest, AHighlightLivesOnAsHighlightersComeAndGo) {
   _screen->Find("Cast")->DestroyNow();
   Highlighter::ResetHighlight();
   EXPECT_EQ(TapEverything(), "Shop ");
+}
+
+// A drag or the wheel that begins on the lifted item would otherwise carry it, the one thing that can be
+// touched, out of sight.
+TEST(Highlighter, HoldsStillWhatScrollsTheItemUntilTheReset) {
+  Playtest::Prepare({});
+  Spawn(kHighlighter);
+  const auto screen = Spawn(R"([{name: Screen, use: ui/canvas, children: [
+      {name: Left, UiRect: {anchor: fill, anchorMax: [0.5, 1]}, children: [{name: List, use: ui/scroll_list}]},
+      {name: Strip, UiRect: {anchor: fill, anchorMin: [0.5, 0]}, Image: {}, Scroller: {},
+       children: [{name: Prize, use: ui/button}]}]}])");
+  const auto list = screen->GetInChildren<ScrollView>();
+  for (int i = 0; i < 40; ++i) Instantiate(Template("ui/button"), list->Content().Owner());
+  const auto strip = screen->Find("Strip")->Get<Scroller>();
+  strip->SetItemCount(10);
+  Playtest::Step();
+  const Ref<SceneObject> row = list->Content().Owner().Child(3);
+  int clicks = 0;
+  row->Get<Button>()->OnClick.SubscribeForever([&] { ++clicks; });
+  const auto centre = [](const Ref<SceneObject>& object) {
+    return UiRect::Of(*object).ScreenRect().Center();
+  };
+  const auto push = [&] {
+    for (const Ref<SceneObject>& item : {row, screen->Find("Strip/Prize")}) {
+      Playtest::Drag(centre(item), centre(item) + Vec2(-150, 200), 0.4);
+      Playtest::Press(centre(item));
+      InputQueue::Wheel(-3);
+      Playtest::Step();
+      Playtest::Release();
+      Playtest::Wait(1);
+    }
+  };
+
+  Highlighter::Instance()->HighlightItem(row, [&] { ++clicks; }, false, {screen->Find("Strip/Prize")});
+  const Vec2 rowAt = centre(row);
+  push();
+  EXPECT_EQ(centre(row), rowAt);
+  EXPECT_EQ(strip->Position(), 0);
+  // The press under the wheel was a tap, heard by the row and by the highlight.
+  EXPECT_EQ(clicks, 2);
+  strip->ScrollTo(2);
+  EXPECT_EQ(strip->Position(), 2);
+
+  Highlighter::ResetHighlight();
+  push();
+  EXPECT_NE(centre(row), rowAt);
+  EXPECT_NE(strip->Position(), 2);
 }
 
 }  // namespace

@@ -3,19 +3,24 @@
 #include <filesystem>
 
 #include "duels/playsequence/integration_config_scriptable.h"
+#include "engine/platform/screen.h"
 #include "engine/reflect/asset.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_inspector.h"
 #include "framework/highlight/highlighter.h"
+#include "framework/popups/popup_manager.h"
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/running_game.h"
 #include "menus/hub/menu_base.h"
 #include "menus/hub/menu_handler.h"
+#include "playtest/bot/learning.h"
 #include "progression/trophyroad/trophy_road_cell.h"
 #include "progression/trophyroad/trophy_road_item_data.h"
 #include "progression/trophyroad/trophy_road_manager.h"
 #include "progression/trophyroad/trophy_road_reward_popup_config.h"
+#include "progression/trophyroad/trophy_road_ui.h"
 #include "support/world_fixture.h"
 
 namespace Pelorix {
@@ -210,6 +215,70 @@ TEST(TrophyRoad, TheTutorialsStepStaysInReachHoweverFarTheBoatSails) {
   Press("CloseRoad");
   EXPECT_EQ(Scenes::ActiveName(), "FishingWorld");
 }
+
+int ShownHands() {
+  return int(std::ranges::count_if(Scenes::FindAll<UiRect>(), [](const Ref<UiRect>& rect) {
+    return rect->Owner().Name() == "Pointer" && rect->Owner().IsActiveInHierarchy();
+  }));
+}
+
+class TutorialRoadStep : public testing::TestWithParam<const char*> {};
+
+// A player who fished more than the lessons ask has trophies for several steps, and on a wide screen the boat
+// sails past steps that claim themselves. However the strip is pushed meanwhile, the tutorial's step stays
+// wholly in sight with the one hand on its claim, and no popup comes up under its highlight.
+TEST_P(TutorialRoadStep, StaysInSightWithTheHandOnItWhileTheStripIsPushed) {
+  Playtest::Options options = AfterTutorial();
+  options.size = GetParam();
+  World::Enter(options);
+  RaiseTrophiesTo(Steps().at(7));
+  TutorialManager::Instance()->SetTutorialStage(TutorialStepIds::Step18);
+  Road().OpenTrophyRoad();
+  // Until the boat reaches it, the step has no claim.
+  Playtest::Wait(2.5);
+  const Rect screen{Vec2(0), Vec2(Screen::Size())};
+  for (int push = 0; push < 8 && !HasFailure(); ++push) {
+    const std::optional<UiElement> pointed = PointedAt();
+    ASSERT_TRUE(pointed) << "after push " << push;
+    const Ref<TrophyRoadCell> cell = pointed->object->GetInParents<TrophyRoadCell>();
+    ASSERT_TRUE(cell) << pointed->object->Path();
+    EXPECT_EQ(cell->Index(), 0);
+    const Rect claim = UiRect::Of(*pointed->object).ScreenRect();
+    EXPECT_TRUE(screen.Contains(claim.min) && screen.Contains(claim.max)) << "after push " << push;
+    EXPECT_EQ(ShownHands(), 1);
+    EXPECT_FALSE(PopupManager::Instance()->GetActivePopup());
+
+    const Ref<SceneObject> from =
+        push % 2 ? &cell->GetButton()->Owner() : cell->GetStuffToHighlight().front();
+    const Vec2 start = UiRect::Of(*from).ScreenRect().Center();
+    Playtest::Drag(start, start + Vec2((push % 4 < 2 ? -0.4f : 0.4f) * screen.Size().x, 0), 0.3);
+    Playtest::Wait(1);
+  }
+  Press("ClaimStep");
+  EXPECT_TRUE(Road().IsTrophyRoadRewardClaimed(Steps().front().id));
+  Press("Claim");
+  Press("Great!");
+  Playtest::Wait(10);
+  EXPECT_FALSE(Highlighter::IsHighlighting());
+  // A step that waited may claim itself once the boat arrives.
+  while (Bot::Tap("Great!")) Playtest::Wait(1);
+  // And the strip goes where the finger takes it again.
+  const Ref<TrophyRoadUI> road = Scenes::Find<TrophyRoadUI>();
+  int shown = 0;
+  while (!road->GetTrophyRoadItem(shown)) ++shown;
+  const float anchor = road->GetTrophyRoadItem(shown)->GetAnchor();
+  Playtest::Drag(screen.Center(), screen.Center() - Vec2(0.4f * screen.Size().x, 0), 0.3);
+  Playtest::Wait(1);
+  EXPECT_TRUE(!road->GetTrophyRoadItem(shown) || road->GetTrophyRoadItem(shown)->GetAnchor() != anchor);
+  // Steps that come into sight now claim themselves.
+  for (int glance = 0; glance < 4; ++glance) {
+    Playtest::Wait(1);
+    Bot::Tap("Great!");
+  }
+  Press("CloseRoad");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialRoadStep, testing::Values("540x960", "540x1200", "1280x720"));
 
 TEST(TrophyRoad, OpensOverAPageOfTheWorldAndLeavesWhatTheWorldMakesMeanwhile) {
   World::Enter();
