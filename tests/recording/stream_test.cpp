@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/platform/application.h"
@@ -73,9 +74,11 @@ TEST(RecordingStream, ADamagedOneGivesWhatWasReadWhole) {
   EXPECT_EQ(Read(Header("Pendrake.Recording", "\2\0\0\0"s) + kScreen)->screenWidth, 0);
   EXPECT_TRUE(Log::Contains("Failed deserialization Recording wrong version: 2"));
 
+  // Cut within the frames of the third object.
   const std::string bareObject = "\1a\0\0"s + kNone + kNone;
-  const std::string countless = Header("Pendrake.Recording") + kScreen + "\xFF\xFF\xFF\x7F"s + kOne;
-  EXPECT_EQ(Read(countless + bareObject + bareObject + "\xFF\xFF\xFF\x7F")->recordObjects.size(), 2u);
+  const std::string threeObjects = Header("Pendrake.Recording") + kScreen + "\3\0\0\0"s + kOne;
+  const std::string cutObject = "\1c\0\0"s + "\5\0\0\0"s + kOne + kFloat1 + kFloat2;
+  EXPECT_EQ(Read(threeObjects + bareObject + bareObject + cutObject)->recordObjects.size(), 2u);
 
   const std::string event = Header("Pendrake.RecordEvent") + kFloat2 + Header("ButtonEvent") + "\4Menu"s;
   const auto negative = Read(Header("Pendrake.Recording") + kScreen + "\xFF\xFF\xFF\xFF"s + kOne + event +
@@ -87,6 +90,34 @@ TEST(RecordingStream, ADamagedOneGivesWhatWasReadWhole) {
   for (int i = 0; i < 20'000; ++i) bottomless += Header("Pendrake.RecordObject") + "\1a\0\0"s + kNone + kOne;
   EXPECT_TRUE(Deserializer::DeserializeFromBytes(bottomless));
   EXPECT_TRUE(Log::Contains("nested too deeply"));
+}
+
+int FailuresLogged() {
+  return static_cast<int>(std::ranges::count_if(Log::Recent(), [](const Log::Entry& entry) {
+    return entry.text.starts_with("Failed deserialization");
+  }));
+}
+
+TEST(RecordingStream, CostsNoMoreThanItsLength) {
+  Log::SetPrintedLevel(LogLevel::Error);
+  const std::string zeros(8 << 20, '\0');
+  const std::string noObjects = Header("Pendrake.Recording") + kScreen + kNone;
+
+  // Two billion objects and two billion events are claimed, and refused before any is read.
+  const std::string bareObject = "\1a\0\0"s + kNone + kNone;
+  std::string bareObjects;
+  for (int i = 0; i < 1000; ++i) bareObjects += bareObject;
+  const auto objects =
+      Read(Header("Pendrake.Recording") + kScreen + "\xFF\xFF\xFF\x7F"s + kOne + bareObjects);
+  EXPECT_TRUE(objects->recordObjects.empty());
+  const auto events = Read(noObjects + "\xFF\xFF\xFF\x7F"s + zeros);
+  EXPECT_TRUE(events->recordEvents.empty());
+  EXPECT_EQ(FailuresLogged(), 2);
+
+  // 65,536 events might fit, but each one fails within a byte: after a hundred the rest is taken as cut off.
+  const auto failing = Read(noObjects + "\0\0\1\0"s + zeros);
+  EXPECT_EQ(failing->recordEvents.size(), 100u);
+  EXPECT_EQ(FailuresLogged(), 2 + 101);
 }
 
 TEST(RecordingStream, TheFuzzersCorpusReadsWithoutHarm) {

@@ -1,5 +1,6 @@
 // Measures the game against its budgets. Each measure is one launch, in a process of its own.
 #include <GLES3/gl3.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,13 +12,20 @@
 #include <thread>
 
 #include "app/launch.h"
+#include "engine/net/http_request.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/window.h"
 #include "engine/scene/frame_loop.h"
+#include "framework/bootstrap/bootstrap_config_scriptable.h"
 #include "framework/bootstrap/game_bootstrapper.h"
+#include "framework/remoteconfig/remote_manager.h"
+#include "framework/savegame/encoding.h"
 #include "playtest/bot/bot.h"
 #include "playtest/playtest.h"
+#include "recording/library/deserializer.h"
+#include "recording/library/recording.h"
+#include "recording/library/serializer.h"
 
 namespace Pelorix {
 namespace {
@@ -144,6 +152,73 @@ void MeasureGrowth() {
   }
 }
 
+// Start-up with a save and a remote answer of a mebibyte each, and recordings of many megabytes, some false.
+void MeasureReaders() {
+  constexpr size_t kMebibyte = 1 << 20;
+  const std::string directory = SavesAfterTutorial();
+  std::string claimed = R"({"ClaimedRewards":{)";
+  for (int step = 0; claimed.size() < kMebibyte * 3 / 4; ++step) claimed += fmt::format(R"("{}":0,)", step);
+  claimed.back() = '}';
+  const std::string save = Encoding::Base64Encode(claimed + "}");
+  Files::Write(directory + "/TesselMetaTrophyRoadDataObject", save);
+  std::string answer = "{";
+  for (int key = 0; answer.size() < kMebibyte - 20; ++key) answer += fmt::format(R"("key_{}":{},)", key, key);
+  answer.back() = '}';
+  HttpRequest::SetResponder([&](const HttpMessage&) { return HttpResponse{200, answer}; });
+
+  const auto start = SteadyClock::now();
+  Application::Configure({.dataDirectory = directory});
+  Assets::Load<BootstrapConfigScriptable>("config/bootstrap")->RemoteServer = "http://localhost/config";
+  LaunchGame();
+  while (GameBootstrapper::CurrentLoadingStatus() != GameBootstrapper::GameLoadingStatus::Done) {
+    const auto nextFrame =
+        SteadyClock::now() + std::chrono::microseconds(1'000'000 / Application::TargetFrameRate());
+    FrameLoop::Update();
+    std::this_thread::sleep_until(nextFrame);
+  }
+  fmt::print(
+      "  a save of {} kB and a remote answer of {} kB: the menu after {:.2f} s; {:.2f} s of processor time\n",
+      save.size() / 1000, answer.size() / 1000, SecondsSince(start), ProcessorSeconds());
+  if (Files::Read(directory + "/TesselMetaTrophyRoadDataObject") != save ||
+      RemoteManager::Instance()->GetInt("key_7", 0) != 7)
+    Log::Write(LogLevel::Fault, "the save or the answer was not taken");
+
+  using namespace Pendrake;
+  Recording recording;
+  const auto boat = SceneObject::Create("Boat");
+  recording.AddObjectToBeRecorded(*boat, "Boat");
+  for (int frame = 0; frame < 200'000; ++frame) {
+    boat->SetPosition({frame, std::sin(float(frame)), 0});
+    recording.RecordFrame(float(frame) / 30);
+  }
+  const std::string& name = SerializableType::NameOf(recording);
+  const std::string header = char(name.size()) + name + std::string("\1\0\0\0", 4);
+  const auto count = [](int number) { return std::string(reinterpret_cast<const char*>(&number), 4); };
+  constexpr int kTinyObjects = 60 * kMebibyte / RecordObject::kLeastBytes;
+  std::string tinyObjects;
+  for (int object = 0; object < kTinyObjects; ++object)
+    tinyObjects += std::string(RecordObject::kLeastBytes, '\0');
+  const std::string screen(8, '\0'), zeros(8 * kMebibyte, '\0');
+  const std::pair<const char*, std::string> streams[] = {
+      {"a recording", Serializer::SerializeToBytes(recording)},
+      {"zeros behind a claim of two billion events", header + screen + count(0) + count(INT_MAX) + zeros},
+      {"zeros behind a claim of 90,000 events", header + screen + count(0) + count(90'000) + zeros},
+      {"tiny objects behind a claim of two billion",
+       header + screen + count(INT_MAX) + count(1) + tinyObjects},
+      {"tiny objects, truly counted", header + screen + count(kTinyObjects) + count(1) + tinyObjects},
+  };
+  Log::SetPrintedLevel(LogLevel::Error);
+  const auto held = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+  for (const auto& [what, bytes] : streams) {
+    const size_t heldBefore = held();
+    const double processorBefore = ProcessorSeconds();
+    const auto read = Deserializer::DeserializeFromBytes(bytes);
+    fmt::print("  {} of {:.1f} MB: read in {:.2f} s of processor time, and held in {:.1f} MB\n", what,
+               double(bytes.size()) / 1e6, ProcessorSeconds() - processorBefore,
+               (double(held()) - double(heldBefore)) / 1e6);
+  }
+}
+
 struct Measure {
   std::string_view name;
   const char* budget;
@@ -157,6 +232,8 @@ constexpr Measure kMeasures[] = {
     {"window", "at 540x960, 30 frames a second, under 1% over 50 ms, 200 MB", MeasureWindow},
     {"launch", "0.6 s and 2 s", MeasureLaunch},
     {"trips", "between menu and world, no more objects and under 5 MB more", MeasureGrowth},
+    {"readers", "the menu after 2 s, as at launch; a recording under 0.5 s and held in twice its size",
+     MeasureReaders},
 };
 
 bool RunInOwnProcess(const Measure& measure) {
@@ -179,6 +256,6 @@ int main(int argc, char** argv) {
   if (argc == 1) return std::ranges::count_if(kMeasures, std::not_fn(RunInOwnProcess)) == 0 ? 0 : 1;
   const auto* named = std::ranges::find(kMeasures, argv[1], &Measure::name);
   if (argc == 2 && named != std::end(kMeasures)) return RunInOwnProcess(*named) ? 0 : 1;
-  fmt::print(stderr, "usage: bench [updates|window|launch|trips]\n");
+  fmt::print(stderr, "usage: bench [updates|window|launch|trips|readers]\n");
   return 2;
 }

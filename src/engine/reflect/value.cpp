@@ -79,11 +79,13 @@ const std::vector<Value::Member>& Value::Members() const {
   return _members;
 }
 
+auto Value::KeyAt() const {
+  return [this](size_t position) { return std::string_view(_members[position].key); };
+}
+
 const Value* Value::Find(std::string_view key) const {
-  for (const Member& member : _members) {
-    if (member.key == key) return &member.value;
-  }
-  return nullptr;
+  const auto position = _index.Find(key, _members.size(), KeyAt());
+  return position ? &_members[*position].value : nullptr;
 }
 
 const Value& Value::At(std::string_view key) const {
@@ -98,12 +100,12 @@ Value& Value::Add(Value item) {
 }
 
 Value& Value::Set(std::string key, Value value) {
-  for (Member& member : _members) {
-    if (member.key != key) continue;
-    member.value = std::move(value);
+  if (const auto position = _index.Find(key, _members.size(), KeyAt())) {
+    _members[*position].value = std::move(value);
     return *this;
   }
   _members.push_back({std::move(key), std::move(value)});
+  _index.Appended(_members.size(), KeyAt());
   return *this;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/key_index.h"
 #include "engine/core/log.h"
 
 namespace Pelorix {
@@ -17,7 +18,8 @@ class DataError : public EngineError {
   int line;
 };
 
-// A piece of parsed JSON or YAML. Maps keep their order. Asking for the wrong kind throws DataError.
+// A piece of parsed JSON or YAML. Maps keep their order, and find a member in constant time. Asking for the
+// wrong kind throws DataError.
 class Value {
  public:
   enum class Kind { Null, Bool, Integer, Real, Text, List, Map };
@@ -78,6 +80,7 @@ class Value {
  private:
   friend class YamlReader;
   [[noreturn]] void FailExpecting(const char* what) const;
+  auto KeyAt() const;
 
   Kind _kind = Kind::Null;
   int _line = 0;
@@ -86,6 +89,7 @@ class Value {
   std::string _text;
   std::vector<Value> _items;
   std::vector<Member> _members;
+  KeyIndex<std::string_view> _index;
 };
 
 struct Value::Member {

@@ -8,26 +8,69 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kDeepestNesting = 100;
+constexpr size_t kDeepestNesting = 100;
 
-Value FromLibrary(const Json& json) {
-  if (json.is_boolean()) return json.get<bool>();
-  if (json.is_string()) return json.get<std::string>();
-  if (json.is_number_unsigned() && !std::in_range<int64_t>(json.get<uint64_t>())) return json.get<double>();
-  if (json.is_number_integer()) return json.get<int64_t>();
-  if (json.is_number()) return json.get<double>();
-  if (json.is_null()) return {};
+// Builds a Value straight from the parser's events: the library's own ordered objects look each key up one
+// by one, which makes a long file take time with the square of its length. A key that is given twice keeps
+// its first place and its last value.
+class JsonReader {
+ public:
+  Value TakeResult() { return std::move(_result); }
 
-  Value value = json.is_array() ? Value::List() : Value::Map();
-  for (const auto& member : json.items()) {
-    if (json.is_array()) {
-      value.Add(FromLibrary(member.value()));
-    } else {
-      value.Set(member.key(), FromLibrary(member.value()));
-    }
+  bool null() { return Finish({}); }
+  bool boolean(bool value) { return Finish(value); }
+  bool number_integer(Json::number_integer_t number) { return Finish(int64_t{number}); }
+  bool number_unsigned(Json::number_unsigned_t number) {
+    if (std::in_range<int64_t>(number)) return Finish(static_cast<int64_t>(number));
+    return Finish(static_cast<double>(number));
   }
-  return value;
-}
+  bool number_float(Json::number_float_t number, const Json::string_t&) { return Finish(number); }
+  bool string(Json::string_t& text) { return Finish(std::move(text)); }
+  // Only the binary formats have these.
+  bool binary(Json::binary_t&) { return false; }
+  bool start_object(size_t) { return Open(Value::Map()); }
+  bool key(Json::string_t& key) {
+    _keys.back() = std::move(key);
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool start_array(size_t) { return Open(Value::List()); }
+  bool end_array() { return Close(); }
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) {
+    throw DataError("malformed JSON");
+  }
+
+ private:
+  bool Open(Value container) {
+    if (_open.size() >= kDeepestNesting) throw DataError("the JSON is nested too deeply");
+    _open.push_back(std::move(container));
+    _keys.emplace_back();
+    return true;
+  }
+
+  bool Close() {
+    Value closed = std::move(_open.back());
+    _open.pop_back();
+    _keys.pop_back();
+    return Finish(std::move(closed));
+  }
+
+  bool Finish(Value value) {
+    if (_open.empty()) {
+      _result = std::move(value);
+    } else if (_open.back().IsList()) {
+      _open.back().Add(std::move(value));
+    } else {
+      _open.back().Set(std::move(_keys.back()), std::move(value));
+    }
+    return true;
+  }
+
+  std::vector<Value> _open;
+  // The key of the member being read in each open map.
+  std::vector<std::string> _keys;
+  Value _result;
+};
 
 Json RealToLibrary(double number) {
   if (std::isfinite(number)) return number;
@@ -53,7 +96,9 @@ Json ToLibrary(const Value& value) {
       break;
     case Value::Kind::Map:
       json = Json::object();
-      for (const auto& member : value.Members()) json[member.key] = ToLibrary(member.value);
+      // The keys differ already, and the library's own insertion would look each up one by one.
+      for (const auto& member : value.Members())
+        json.get_ref<Json::object_t&>().emplace_back(member.key, ToLibrary(member.value));
       break;
   }
   return json;
@@ -62,15 +107,13 @@ Json ToLibrary(const Value& value) {
 }  // namespace
 
 Value Value::ParseJson(std::string_view text) {
-  const auto limitNesting = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kDeepestNesting) throw DataError("the JSON is nested too deeply");
-    return true;
-  };
+  JsonReader reader;
   try {
-    return FromLibrary(Json::parse(text, limitNesting));
+    if (!Json::sax_parse(text, &reader)) throw DataError("malformed JSON");
   } catch (const Json::exception&) {
     throw DataError("malformed JSON");
   }
+  return reader.TakeResult();
 }
 
 std::string Value::ToJson() const {

@@ -8,6 +8,9 @@ namespace Pelorix::Pendrake {
 namespace {
 
 constexpr int kDeepestNesting = 256;
+// Each failed object costs an exception, and one whose class is unknown may take a single byte. A stream with
+// this many holds nothing more worth reading, so the rest of it is taken as cut off.
+constexpr int kMostFailures = 100;
 constexpr int kLongestLengthPrefixBytes = 5;
 
 [[noreturn]] void FailAtEndOfData() { throw EngineError("unexpected end of data"); }
@@ -49,6 +52,13 @@ float Deserializer::ReadFloat() { return std::bit_cast<float>(ReadInt32()); }
 bool Deserializer::ReadBool() { return ReadByte() != 0; }
 uint8_t Deserializer::ReadByte() { return static_cast<uint8_t>(Take(1).front()); }
 
+int Deserializer::ReadCount(size_t leastBytes) {
+  const int count = ReadInt32();
+  if (count > 0 && static_cast<uint64_t>(count) * leastBytes > _unread.size())
+    throw EngineError(fmt::format("a count of {} runs past the end of data", count));
+  return count;
+}
+
 Shared<ISerializable> Deserializer::ReadObject() {
   const std::string typeName = ReadString();
   Shared<ISerializable> instance;
@@ -60,6 +70,7 @@ Shared<ISerializable> Deserializer::ReadObject() {
     instance->Deserialize(*this, version);
   } catch (const EngineError& error) {
     Log::Warning("Failed deserialization {}", error.what());
+    if (++_failures >= kMostFailures) _unread = {};
   }
   --_depth;
   return instance;

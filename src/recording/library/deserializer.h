@@ -19,6 +19,7 @@ class Deserializer final : public IDeserializer {
   float ReadFloat() override;
   bool ReadBool() override;
   uint8_t ReadByte() override;
+  int ReadCount(size_t leastBytes) override;
   Shared<ISerializable> ReadObject() override;
 
  private:
@@ -27,6 +28,7 @@ class Deserializer final : public IDeserializer {
 
   std::string_view _unread;
   int _depth = 0;
+  int _failures = 0;
 };
 
 }  // namespace Pelorix::Pendrake

@@ -13,6 +13,8 @@ struct RecordFrame final : ISerializable {
   // An object that is gone gives the frame that says so.
   static RecordFrame Of(const Ref<SceneObject>& object, float elapsedTime);
   static RecordFrame Between(const RecordFrame& start, const RecordFrame& end, float lerpPosition);
+  // Ten floats.
+  static constexpr size_t kLeastBytes = 40;
 
   bool MarksDestroyed() const;
   void Serialize(ISerializer& serializer) const override;

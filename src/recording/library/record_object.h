@@ -21,6 +21,8 @@ class RecordObject final : public ISerializable {
  public:
   RecordObject() = default;
   RecordObject(SceneObject& target, std::optional<std::string> prefabName);
+  // An empty name, two flags and two counts.
+  static constexpr size_t kLeastBytes = 11;
 
   void Sample(float elapsedTime, const PruningThresholds& recordingSettings);
   // Puts the recorded object at a frame, the index being held to those there are.

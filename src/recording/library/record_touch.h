@@ -8,6 +8,9 @@
 namespace Pelorix::Pendrake {
 
 struct TouchFrame final : ISerializable {
+  // Three floats.
+  static constexpr size_t kLeastBytes = 12;
+
   void Serialize(ISerializer& serializer) const override;
   void Deserialize(IDeserializer& deserializer, int version) override;
 
@@ -20,6 +23,9 @@ struct TouchFrame final : ISerializable {
 struct RecordTouch final : ISerializable {
   // Drops the frame before when its squared distance from the line to this one is within the allowance.
   void AddFrame(float elapsedTime, const Vec2& position, float allowedTouchLerpDistance);
+
+  // The count of its frames.
+  static constexpr size_t kLeastBytes = 4;
 
   void Serialize(ISerializer& serializer) const override;
   void Deserialize(IDeserializer& deserializer, int version) override;

@@ -1,5 +1,6 @@
 #include "recording/library/serializable.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -41,6 +42,12 @@ Shared<ISerializable> SerializableType::Create(const std::string& qualifiedName)
     if (known.qualifiedName == qualifiedName) return known.create();
   }
   throw PendrakeDeserializationException("unknown type");
+}
+
+size_t SerializableType::LeastBytes() {
+  size_t least = SIZE_MAX;
+  for (const KnownType& known : KnownTypes()) least = std::min(least, 1 + known.qualifiedName.size() + 4);
+  return least;
 }
 
 }  // namespace Pelorix::Pendrake

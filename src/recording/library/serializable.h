@@ -42,6 +42,9 @@ class IDeserializer {
   virtual float ReadFloat() = 0;
   virtual bool ReadBool() = 0;
   virtual uint8_t ReadByte() = 0;
+  // A count of elements that take at least `leastBytes` each. One that the rest of the data cannot hold is
+  // refused at once as the end of the data, so that a false count costs neither time nor memory.
+  virtual int ReadCount(size_t leastBytes) = 0;
   // Once the type name is read, a failure is logged and gives the object as far as it was read, or nothing.
   virtual Shared<ISerializable> ReadObject() = 0;
 };
@@ -67,6 +70,8 @@ class SerializableType {
   // These throw for a class or a name that has none.
   static const std::string& NameOf(const ISerializable& obj);
   static Shared<ISerializable> Create(const std::string& qualifiedName);
+  // The fewest bytes that a full object of a known class takes: its name and its version.
+  static size_t LeastBytes();
 
  private:
   SerializableType(const char* name, const std::type_info& type, Shared<ISerializable> (*create)());

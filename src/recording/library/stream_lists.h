@@ -5,8 +5,9 @@
 #include "engine/core/ordered_map.h"
 #include "recording/library/serializable.h"
 
-// The shapes that the records' bodies share. Nothing is reserved from a count, so a false one only runs into
-// the end of the data, and leaves the elements that were read whole.
+// The shapes that the records' bodies share. A count that the rest of the data cannot hold is refused before
+// anything is read; where the data ends within a list, it keeps the elements that were read whole. Nothing
+// is reserved from a count. Each body type gives the fewest bytes that it takes as `kLeastBytes`.
 namespace Pelorix::Pendrake {
 
 inline void RequireVersionOne(int version, const std::string& message) {
@@ -23,7 +24,7 @@ void WriteBodies(ISerializer& serializer, const std::vector<T>& elements) {
 
 template <class T>
 void ReadBodies(IDeserializer& deserializer, std::vector<T>& elements) {
-  const int count = deserializer.ReadInt32();
+  const int count = deserializer.ReadCount(T::kLeastBytes);
   const int version = count > 0 ? deserializer.ReadInt32() : 0;
   for (int i = 0; i < count; ++i) {
     T element;
@@ -42,7 +43,7 @@ void WriteObjects(ISerializer& serializer, const std::vector<Shared<T>>& objects
 // An entry is empty when nothing, or something else than a T, was read.
 template <class T>
 void ReadObjects(IDeserializer& deserializer, std::vector<Shared<T>>& objects) {
-  for (int left = deserializer.ReadInt32(); left > 0; --left)
+  for (int left = deserializer.ReadCount(SerializableType::LeastBytes()); left > 0; --left)
     objects.push_back(deserializer.ReadObject().As<T>());
 }
 

@@ -28,6 +28,17 @@ void UseContentWithDamagedFiles() {
       {"picture.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128"><rect width=)"},
       {"sound.yaml", "layers: [{notes: H9, decay: 0.1}]"},
       {"animation.yaml", "states:\n  Bob: {seconds: -2, tracks: {position.y: {0: 0, 1: 10}}}"},
+      // Nine to the ninth values, from a few hundred bytes.
+      {"laughing_model.yaml",
+       "a: &a [x, x, x, x, x, x, x, x, x]\n"
+       "b: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a]\n"
+       "c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b]\n"
+       "d: &d [*c, *c, *c, *c, *c, *c, *c, *c, *c]\n"
+       "e: &e [*d, *d, *d, *d, *d, *d, *d, *d, *d]\n"
+       "f: &f [*e, *e, *e, *e, *e, *e, *e, *e, *e]\n"
+       "g: &g [*f, *f, *f, *f, *f, *f, *f, *f, *f]\n"
+       "h: &h [*g, *g, *g, *g, *g, *g, *g, *g, *g]\n"
+       "i: &i [*h, *h, *h, *h, *h, *h, *h, *h, *h]\n"},
   };
   for (const auto& [file, text] : kFiles) Files::Write((root / "damaged" / file).string(), text);
   Application::Configure({.dataDirectory = Application::DataDirectory(), .contentDirectory = root});
@@ -47,6 +58,7 @@ TEST(Content, ADamagedOrMissingAssetIsNamedAndLeftOutAndTheRestGoesOn) {
         - {name: Bobbing, use: ui/icon, Image: {sprite: art/icons/gem}, Animator: {animations: damaged/animation}}
     - {name: Model, ModelRenderer: {model: damaged/model}}
     - {name: TornModel, ModelRenderer: {model: damaged/torn_model}}
+    - {name: LaughingModel, ModelRenderer: {model: damaged/laughing_model}}
     - {name: Sound, AudioSource: {clip: damaged/sound, playOnEnable: true}}
     - {name: Kept, ModelRenderer: {model: models/props/buoy}})");
 
@@ -56,6 +68,7 @@ TEST(Content, ADamagedOrMissingAssetIsNamedAndLeftOutAndTheRestGoesOn) {
                                    HasSubstr("content/damaged/animation.yaml:2: a state must last"),
                                    HasSubstr("content/damaged/model.yaml:2: "),
                                    HasSubstr("content/damaged/torn_model.yaml:"),
+                                   HasSubstr("content/damaged/laughing_model.yaml:4: its aliases copy more"),
                                    HasSubstr("content/damaged/sound.yaml: bad note 'H9'")));
 
   // Each object is there without what it lacked (an image keeps its template's picture), and the scene plays
@@ -63,6 +76,7 @@ TEST(Content, ADamagedOrMissingAssetIsNamedAndLeftOutAndTheRestGoesOn) {
   EXPECT_TRUE(scene->Find("Canvas/Picture") && scene->Find("Canvas/Lost"));
   EXPECT_TRUE(scene->Find("Canvas/Bobbing")->Get<Image>()->GetSprite());
   EXPECT_FALSE(scene->Find("Model")->Get<ModelRenderer>()->GetModel());
+  EXPECT_FALSE(scene->Find("LaughingModel")->Get<ModelRenderer>()->GetModel());
   EXPECT_FALSE(scene->Find("Sound")->Get<AudioSource>()->clip);
   EXPECT_TRUE(scene->Find("Kept")->Get<ModelRenderer>()->GetModel());
   Playtest::Run(fmt::format("wait 1; shot {}/damaged.png", Playtest::MakeTemporaryDirectory()));

@@ -51,6 +51,25 @@ TEST(Json, KeepsOrderAndFormsBothWays) {
   EXPECT_EQ(fmt::format("{} {}", sparse.bait, sparse.weight), "Krill inf");
 }
 
+TEST(Json, ALongMapKeepsItsOrderAndAKeyGivenTwiceKeepsItsFirstPlace) {
+  std::string json = "{";
+  for (int key = 0; key < 1000; ++key) json += fmt::format(R"("{}":{},)", key * 4096, key);
+  const auto map = FromJson<OrderedMap<int, int>>(json + R"("4096":-1})");
+
+  ASSERT_EQ(map.size(), 1000u);
+  EXPECT_EQ(*map.Find(4096), -1);
+  EXPECT_EQ(*map.Find(999 * 4096), 999);
+  EXPECT_FALSE(map.Find(1));
+  json.replace(json.find(R"("4096":1,)"), 9, R"("4096":-1,)");
+  EXPECT_EQ(ToJson(map), json.substr(0, json.size() - 1) + "}");
+
+  auto fewer = map;
+  fewer.Remove(0);
+  EXPECT_FALSE(fewer.Find(0));
+  EXPECT_EQ(*fewer.Find(4096), -1);
+  EXPECT_EQ(fewer.begin()->first, 4096);
+}
+
 TEST(Json, RefusesTheWrongForm) {
   for (const std::string& json : {std::string(R"({"weight":"heavy"})"), std::string(R"({"cap":3000000000})"),
                                   std::string(R"({"counts":{"Eel":1}})"), std::string(R"({"pairs":[1]})"),
