@@ -63,14 +63,16 @@ bool Application::IsHeadless() { return current.headless; }
 int Application::TargetFrameRate() { return targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
 
-void Application::OpenUrl(const std::string& url) {
+bool Application::OpenUrl(const std::string& url) {
   if (!url.starts_with("https://") && !url.starts_with("http://")) {
     Log::Error("\"{}\" is no web address", url);
-    return;
+    return false;
   }
   OnUrlOpened.Raise(url);
-  if (!IsHeadless() && SDL_OpenURL(url.c_str()) != 0)
-    Log::Error("Could not open {}: {}", url, SDL_GetError());
+  if (IsHeadless()) return false;
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  Log::Error("Could not open {}: {}", url, SDL_GetError());
+  return false;
 }
 
 void Application::SetPaused(bool paused) {

@@ -38,8 +38,8 @@ class Application {
 
   static int TargetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
-  // Only http and https addresses are opened.
-  static void OpenUrl(const std::string& url);
+  // Only http and https addresses are opened. Whether a browser took it; without a window there is none.
+  static bool OpenUrl(const std::string& url);
 
   static void SetPaused(bool paused);
   // Delivers the pause and the quit notice; the main loop then ends.

@@ -1,12 +1,14 @@
 #include "framework/scenes/loading_screen_script.h"
 
 #include "engine/engine.h"
+#include "engine/platform/application.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/bootstrap/splash.h"
 #include "framework/privacy/privacy_manager.h"
 #include "framework/scenes/loading_screen_config_scriptable.h"
 #include "framework/scenes/scene_loader.h"
+#include "framework/widgets/link_notice.h"
 #include "gamedata/registry/game_wrapper.h"
 #include "gamedata/registry/show_icon.h"
 #include "gamedata/settings/game_settings_scriptable.h"
@@ -19,6 +21,7 @@ void LoadingScreenScript::Describe(Type<LoadingScreenScript>& type) {
   type.Field("_gameIcon", &LoadingScreenScript::_gameIcon)
       .Field("_tip", &LoadingScreenScript::_tip)
       .Field("_tosPopup", &LoadingScreenScript::_tosPopup)
+      .Optional("_tosNotice", &LoadingScreenScript::_tosNotice)
       .Action("OnTOSUrlClicked", &LoadingScreenScript::OnTOSUrlClicked)
       .Action("OnTOSAgreeClicked", &LoadingScreenScript::OnTOSAgreeClicked);
 }
@@ -51,7 +54,8 @@ void LoadingScreenScript::ShowTerms() {
 }
 
 void LoadingScreenScript::OnTOSUrlClicked() {
-  Application::OpenUrl(GameWrapper::Instance()->GetScriptableInstance<GameSettingsScriptable>()->TOSUrl);
+  const std::string& url = GameWrapper::Instance()->GetScriptableInstance<GameSettingsScriptable>()->TOSUrl;
+  if (!Application::OpenUrl(url) && _tosNotice) _tosNotice->ShowUnopened(url);
 }
 
 void LoadingScreenScript::OnTOSAgreeClicked() {

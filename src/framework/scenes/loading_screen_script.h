@@ -5,6 +5,7 @@
 namespace Pelorix {
 
 class Image;
+class LinkNotice;
 class Text;
 enum class SceneLoadingState : int;
 
@@ -31,6 +32,8 @@ class LoadingScreenScript : public Component {
   Ref<Image> _gameIcon;
   Ref<Text> _tip;
   Ref<SceneObject> _tosPopup;
+  // Where the address goes when no browser opens it.
+  Ref<LinkNotice> _tosNotice;
   bool showNewTip = true;
 };
 

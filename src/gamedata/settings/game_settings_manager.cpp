@@ -84,7 +84,9 @@ std::string GameSettingsManager::GetUnitsText(float kilograms) const {
 
 float GameSettingsManager::ConvertKGtoLBS(float kilograms) { return kilograms * kPoundsPerKilogram; }
 
-void GameSettingsManager::OpenTOS() const { Application::OpenUrl(Config<GameSettingsScriptable>()->TOSUrl); }
+bool GameSettingsManager::OpenTOS() const {
+  return Application::OpenUrl(Config<GameSettingsScriptable>()->TOSUrl);
+}
 
 void GameSettingsManager::SetSampling(bool on) {
   _updateFps = on;

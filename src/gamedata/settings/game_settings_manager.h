@@ -44,7 +44,8 @@ class GameSettingsManager : public GenericManager<GameSettingsManager> {
   static float ConvertKGtoLBS(float kilograms);
 
   int GetAverageFps() const { return _gameSettingsDataObject->AverageFps; }
-  void OpenTOS() const;
+  // Whether a browser took the address.
+  bool OpenTOS() const;
 
  private:
   Routine InitializeManager() override;

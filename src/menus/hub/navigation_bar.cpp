@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "menus/hub/menu_base.h"
 #include "menus/hub/menu_handler.h"
 #include "menus/hub/nav_button.h"
@@ -21,7 +22,9 @@ REGISTER_TYPE(NavigationBar);
 void NavigationBar::Describe(Type<NavigationBar>& type) {
   type.Optional("_handler", &NavigationBar::_handler)
       .Field("_menus", &NavigationBar::_menus)
-      .Field("MenuUnavailableColor", &NavigationBar::MenuUnavailableColor);
+      .Field("MenuUnavailableColor", &NavigationBar::MenuUnavailableColor)
+      .Optional("_pageEnds", &NavigationBar::_pageEnds)
+      .Optional("_bubbleLane", &NavigationBar::_bubbleLane);
 }
 
 void NavigationBar::Enabling() {
@@ -31,6 +34,8 @@ void NavigationBar::Enabling() {
 }
 
 void NavigationBar::FirstFrame() {
+  for (const Ref<UiRect>& end : _pageEnds) _pageEndBottoms.push_back(end->OffsetMin().y);
+  KeepLaneClear(_currentNotification != MenuIds::None);
   UpdateUnavailables();
   Listen(MenuBase::MenuAvailabilityUpdated, &NavigationBar::UpdateUnavailables);
   Start(CheckFirstNotifications());
@@ -88,15 +93,26 @@ void NavigationBar::ShowNotification(MenuIds menu, const std::string& text) {
   (*button)->ShowNotification(text);
   _currentNotification = menu;
   _alreadyShownMessages.push_back(text);
+  KeepLaneClear(true);
 }
 
 void NavigationBar::MenuBecameActive(MenuIds menu) {
   if (menu == _currentNotification) {
     BadgeManager::Instance()->RemoveNavigationNotification(menu);
     _currentNotification = MenuIds::None;
+    KeepLaneClear(false);
   }
   for (const auto& button : _menus) {
     if (button->GetMenu() == menu) button->HideNotification();
+  }
+}
+
+void NavigationBar::KeepLaneClear(bool clear) {
+  if (_laneKeptClear == clear || _pageEndBottoms.size() != _pageEnds.size()) return;
+  _laneKeptClear = clear;
+  for (size_t index = 0; index < _pageEnds.size(); ++index) {
+    UiRect& end = *_pageEnds[index];
+    end.SetOffsetMin({end.OffsetMin().x, _pageEndBottoms[index] + (clear ? _bubbleLane : 0)});
   }
 }
 

@@ -11,9 +11,11 @@ namespace Pelorix {
 
 class MenuHandler;
 class NavButton;
+class UiRect;
 
 // The row of buttons below the main menu's pages. It shows which pages are locked, and the badge manager's
-// navigation texts, one bubble at a time.
+// navigation texts, one bubble at a time. While a bubble shows, the pages' lists and grids end higher, clear
+// of the lane in which it rises.
 class NavigationBar final : public Component {
  public:
   static void Describe(Type<NavigationBar>& type);
@@ -29,15 +31,21 @@ class NavigationBar final : public Component {
   void CheckNotifications();
   void ShowNotification(MenuIds menu, const std::string& text);
   void MenuBecameActive(MenuIds menu);
+  void KeepLaneClear(bool clear);
 
   Ref<MenuHandler> _handler;
   // In the hub's page order.
   std::vector<Ref<NavButton>> _menus;
   Color MenuUnavailableColor = kBlack;
+  std::vector<Ref<UiRect>> _pageEnds;
+  float _bubbleLane = 0;
 
   MenuIds _currentNotification = MenuIds::None;
   // Since the bar was last enabled.
   std::vector<std::string> _alreadyShownMessages;
+  // The bottom of each of `_pageEnds` when the lane is free.
+  std::vector<float> _pageEndBottoms;
+  bool _laneKeptClear = false;
 };
 
 }  // namespace Pelorix

@@ -7,6 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "framework/popups/popup.h"
 #include "framework/popups/popup_opener.h"
+#include "framework/widgets/link_notice.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/registry/game_wrapper.h"
 #include "gamedata/registry/show_icon.h"
@@ -34,6 +35,7 @@ void SettingsMenu::Describe(Type<SettingsMenu>& type) {
       .Field("UnitButton", &SettingsMenu::UnitButton)
       .Field("UnitToggle", &SettingsMenu::UnitToggle)
       .Field("TOSButton", &SettingsMenu::TOSButton)
+      .Optional("_tosNotice", &SettingsMenu::_tosNotice)
       .Field("_setNamePopup", &SettingsMenu::_setNamePopup)
       .Field("_selectCountryPopup", &SettingsMenu::_selectCountryPopup)
       .Optional("_playerName", &SettingsMenu::_playerName)
@@ -83,7 +85,9 @@ void SettingsMenu::OnClickHaptics() { Settings().SetHapticsEnabled(!Settings().I
 void SettingsMenu::OnClickSFX() { Settings().SetSFXEnabled(!Settings().IsSFXEnabled()); }
 void SettingsMenu::OnClickMusic() { Settings().SetMusicEnabled(!Settings().IsMusicEnabled()); }
 void SettingsMenu::OnClickUnits() { Settings().SetUnitsKilogram(!Settings().IsUnitsKilogram()); }
-void SettingsMenu::OnClickTOS() { Settings().OpenTOS(); }
+void SettingsMenu::OnClickTOS() {
+  if (!Settings().OpenTOS() && _tosNotice) _tosNotice->ShowUnopened(Config<GameSettingsScriptable>()->TOSUrl);
+}
 void SettingsMenu::OnClickSetName() { _setNamePopup->OpenPopup(); }
 void SettingsMenu::OnClickSelectCountry() { _selectCountryPopup->OpenPopup(); }
 

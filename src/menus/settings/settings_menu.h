@@ -5,6 +5,7 @@
 namespace Pelorix {
 
 class Button;
+class LinkNotice;
 class Image;
 class PopupOpener;
 class Text;
@@ -42,6 +43,8 @@ class SettingsMenu final : public Component {
   // On for kilograms.
   Ref<Toggle> UnitToggle;
   Ref<Button> TOSButton;
+  // Where the address goes when no browser opens it.
+  Ref<LinkNotice> _tosNotice;
   Ref<PopupOpener> _setNamePopup;
   Ref<PopupOpener> _selectCountryPopup;
   Ref<Text> _playerName;
