@@ -140,6 +140,27 @@ TEST_P(MenuLayout, TheQuestsBubbleLiesOverNoPageAndUnderAPopup) {
   EXPECT_TRUE(Bubble()->covered) << "the popup's shade lies over it";
 }
 
+// The chest row, raised clear of the bubbles, keeps its badges off the Play button above it.
+TEST_P(MenuLayout, TheUnlockBadgesOfTheChestsLieClearOfPlay) {
+  const Playtest::Options options = At(AfterTutorial());
+  constexpr char kLockedChest[] = R"({"Rarity":1,"ShardPackId":[1001],"_unlockDurationSeconds":28800})";
+  WriteSave(options, "TesselMetaTimedChestDataObject",
+            fmt::format(R"({{"timedChests":{{"1":{0},"2":{0},"3":{0},"4":{0}}}}})", kLockedChest));
+  StartGame(options);
+  Playtest::Wait(2);
+  TakePicture("home_locked_chests");
+  const std::optional<UiElement> play = Find("Home/Play");
+  ASSERT_TRUE(play);
+  int badges = 0;
+  for (const UiElement& element : UiInspector::Elements()) {
+    if (!element.object->Path().ends_with("UnlockBadge/Label")) continue;
+    ++badges;
+    const Rect badge = UiRect::Of(*element.object->Parent()).ScreenRect();
+    EXPECT_FALSE(Overlap(badge, play->pixels)) << element.object->Path();
+  }
+  EXPECT_EQ(badges, 4);
+}
+
 TEST_P(MenuLayout, TheWorldsShopDuringADuelShowsTheCurrencyBar) {
   World::Enter(At(AfterTutorial()));
   Bot bot;
