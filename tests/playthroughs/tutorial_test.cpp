@@ -12,6 +12,7 @@
 #include "playtest/bot/learning.h"
 #include "progression/chests/timed_chest_config_scriptable.h"
 #include "progression/chests/timed_chest_manager.h"
+#include "support/saves.h"
 #include "support/world_fixture.h"
 
 namespace Pelorix {
@@ -192,6 +193,46 @@ TEST(Tutorial, WaitsNoLongerForItsChestWhenTheClockIsSetBack) {
     EXPECT_LT(GameTime::PreciseReal() - since, 60);
     ExpectFreePlay();
   });
+}
+
+// A save that is damaged, or that contradicts itself, between two launches.
+Playtest::Options CopyOf(const Playtest::Options& options) {
+  const Playtest::Options copy = NewInstall();
+  std::filesystem::copy(options.dataDirectory, copy.dataDirectory);
+  return copy;
+}
+
+// The duel's chest is lost with the chest record, yet the lesson that opens it must not point at an empty
+// slot.
+TEST(Tutorial, GoesOnWithoutTheDuelsChestWhenItsRecordIsLost) {
+  const Playtest::Options options = NewInstall();
+  InOwnProcess([&] {
+    Playtest::Launch(options);
+    PlayTo(Step24);
+  });
+  struct Damage {
+    int stage;
+    std::optional<std::string> record;
+  };
+  for (const Damage& damage :
+       {Damage{24, "xx"}, Damage{24, std::nullopt},
+        Damage{25, R"({"timedChests":{},"rewardSequenceBookMark":0,"claimedRiggedChestBookmark":0})"}}) {
+    SCOPED_TRACE(damage.record.value_or("no record"));
+    const Playtest::Options copy = CopyOf(options);
+    if (damage.record)
+      WriteSave(copy, TimedChestManager::TESSEL_SAVE_FILE_NAME, *damage.record);
+    else
+      std::filesystem::remove(copy.dataDirectory + "/" + TimedChestManager::TESSEL_SAVE_FILE_NAME);
+    WriteSave(copy, TutorialManager::TESSEL_SAVE_FILE_NAME,
+              fmt::format(R"({{"TutorialStage":{}}})", damage.stage));
+    InOwnProcess([&] {
+      Playtest::Launch(copy);
+      Playtest::Run("start; wait 1");
+      EXPECT_GT(int(CurrentTutorialStage()), int(Step26));
+      PlayTo(Step29);
+      ExpectFreePlay();
+    });
+  }
 }
 
 }  // namespace

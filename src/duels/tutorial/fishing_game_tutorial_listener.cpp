@@ -87,15 +87,19 @@ TutorialStepIds UpgradeLessonOrEnd() {
   return InventoryManager::Instance()->CanUpgradeItemNow(*lure) ? Step27 : Step29;
 }
 
+bool HasTutorialChest() { return TimedChestManager::Instance()->GetChest(kTutorialChestSlot) != nullptr; }
+
+// The chest lesson, unless the duel's chest is not there to be opened: a damaged save loses it.
+TutorialStepIds ChestLessonOrNext() { return HasTutorialChest() ? Step26 : UpgradeLessonOrEnd(); }
+
 // Where a lesson that was interrupted is taken up. Nothing for a stage that can simply be shown again.
 std::optional<TutorialStepIds> TutorialRestartMap(TutorialStepIds stage) {
   if (stage >= Step1 && stage <= Step10) return Step0;
   if (stage == Step15) return Step14;
   if (stage == Step18) return Step17;
   if (stage >= Step20 && stage <= Step23) return Step19;
-  if (stage == Step24 || stage == Step25) return Step26;
-  if (stage == Step26 && !TimedChestManager::Instance()->GetChest(kTutorialChestSlot))
-    return UpgradeLessonOrEnd();
+  if (stage == Step24 || stage == Step25) return ChestLessonOrNext();
+  if (stage == Step26 && !HasTutorialChest()) return UpgradeLessonOrEnd();
   if (stage >= Step28 || (stage == Step27 && UpgradeLessonOrEnd() == Step29)) return Step29;
   return std::nullopt;
 }
@@ -382,7 +386,7 @@ void FishingGameTutorialListener::OnAICharacterCreated(const Ref<AICharacter>& c
 void FishingGameTutorialListener::OnEndDuel() {
   if (!IsAt(Step25)) return;
   ReleaseOpponent();
-  MoveTo(Step26);
+  MoveTo(ChestLessonOrNext());
 }
 
 void FishingGameTutorialListener::OnTimedChestSlotClicked() {
