@@ -6,6 +6,7 @@
 #include "duels/duel/duel_manager.h"
 #include "fishing/rod/rod.h"
 #include "fishing/spots/active_spot.h"
+#include "fishing/state/fishing_game_manager.h"
 #include "framework/highlight/highlighter.h"
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/registry/game_wrapper.h"
@@ -233,6 +234,26 @@ TEST(Tutorial, GoesOnWithoutTheDuelsChestWhenItsRecordIsLost) {
       ExpectFreePlay();
     });
   }
+}
+
+// Only a restart inside the duel clears the count of its fish, and the duel's clock waits for its second one.
+TEST(Tutorial, EndsItsDuelWhateverDuelFishTheSaveCounted) {
+  const Playtest::Options options = NewInstall();
+  InOwnProcess([&] {
+    Playtest::Launch(options);
+    PlayTo(Step19);
+  });
+  const std::string key = FishingGameManager::TESSEL_SAVE_FILE_NAME;
+  std::string fishing = ReadSave(options, key);
+  const std::string fresh = R"("DuelFishCount":0)";
+  ASSERT_NE(fishing.find(fresh), std::string::npos) << fishing;
+  fishing.replace(fishing.find(fresh), fresh.size(), R"("DuelFishCount":2)");
+  WriteSave(options, key, fishing);
+  InOwnProcess([&] {
+    Playtest::Launch(options);
+    PlayTo(Step29);
+    ExpectFreePlay();
+  });
 }
 
 }  // namespace

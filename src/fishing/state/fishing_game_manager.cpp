@@ -75,6 +75,8 @@ Routine FishingGameManager::InitializeManager() {
   // one.
   if (CurrentTutorialStage() == TutorialStepIds::Step0 && _dataObject->SinglePlayerFishCount > 0)
     TutorialManager::Instance()->SetTutorialStage(TutorialStepIds::Step29);
+  // The tutorial's duel is the first, and its fish and its clock go by this count.
+  if (CurrentTutorialStage() <= TutorialStepIds::Step19) _dataObject->DuelFishCount = 0;
   Initialized = true;
   OnInitializeCompleted.Raise();
   EndInitialization();
