@@ -128,6 +128,22 @@ TEST_P(HardshipOfAMonkey, LeavesAGameThatGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Seed, HardshipOfAMonkey, testing::Range(1, Amount(3, 21)));
 
+class HardshipOfAMonkeyFirst : public testing::TestWithParam<int> {};
+
+// A new install goes to the monkey before the player has seen anything, the terms and the loading included,
+// and the player takes the tutorial up from wherever the monkey left it. A soaking seed that fails here fails
+// the same way in the playtest, run on a new data directory with that seed:
+//     monkey 5000; bot tutorial; bot play 2
+TEST_P(HardshipOfAMonkeyFirst, LeavesATutorialThatCanBeFinished) {
+  Playtest::Options options = NewInstall();
+  options.seed = GetParam();
+  Playtest::Launch(options);
+  Playtest::Run(fmt::format("monkey {}; bot tutorial; bot play 2", Amount(300, 5000)));
+  EXPECT_TRUE(TutorialManager::Instance()->IsTutorialCompleted());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, HardshipOfAMonkeyFirst, testing::Range(1, Amount(2, 51)));
+
 // Plays for a while, and is then killed in the middle of whatever comes next: every fourth time, start-up.
 [[noreturn]] void PlayUntilKilled(const Playtest::Options& options) {
   RandomSequence luck(options.seed);
