@@ -1,3 +1,4 @@
+#include "engine/platform/clock.h"
 #include "gamedata/currencies/currency_config_scriptable.h"
 #include "gamedata/running_game.h"
 #include "gamedata/time/time_manager.h"
@@ -82,13 +83,47 @@ TEST(Energy, ComesBackWhileClosedAndIsOnlyDelayedByAClockSetBack) {
     Playtest::Skip(32);
     EXPECT_EQ(Energy(), 4);
   });
+  // An hour back: nothing is given or taken, and the next energy comes one whole interval later.
   options.utc = "2030-05-01T08:00:00Z";
   InOwnProcess([&] {
     StartGame(options);
-    Playtest::Skip(3600);
     EXPECT_EQ(Energy(), 4);
-    Playtest::Skip(300);
+    EXPECT_THAT(ReadSave(options, CurrencyManager::TESSEL_SAVE_FILE_NAME),
+                testing::HasSubstr("\"LastTimeEnergyGiven\":\"2030-05-01T08:00:00"));
+    Playtest::Skip(EnergyIntervalSeconds() - 3);
+    EXPECT_EQ(Energy(), 4);
+    Playtest::Skip(3);
     EXPECT_EQ(Energy(), 5);
+  });
+}
+
+// A phone whose date was a year ahead for one launch.
+TEST(Energy, AClockThatWasAheadHoldsItBackForOneIntervalAtMost) {
+  Playtest::Options options = WithEnergyStamp("2030-05-01T09:00:00.0000000Z");
+  const auto sitting = [&](const char* utc, const std::function<void()>& play) {
+    options.utc = utc;
+    InOwnProcess([&] {
+      StartGame(options);
+      play();
+    });
+  };
+  sitting("2031-05-01T09:00:00Z", [] { EXPECT_EQ(Energy(), 20); });
+  sitting("2030-05-03T09:00:00Z", [] {
+    EXPECT_EQ(Energy(), 20);
+    Wallet().ChangeCurrencyAmount(CurrencyIds::Energy, -15, "test", "test");
+    Playtest::Skip(EnergyIntervalSeconds() + 3);
+    EXPECT_EQ(Energy(), 6);
+  });
+  sitting("2030-05-05T09:00:00Z", [] {
+    EXPECT_EQ(Energy(), 20);
+    EXPECT_LE(Wallet().LastTimeEnergyGiven(), TimeManager::TimeNow());
+  });
+  // Ahead once more, and put right while the game runs.
+  sitting("2031-05-01T09:00:00Z", [] {
+    Wallet().ChangeCurrencyAmount(CurrencyIds::Energy, -10, "test", "test");
+    Clock::Simulate(*DateTime::Parse("2030-05-06T09:00:00Z"));
+    Playtest::Wait(2 * EnergyIntervalSeconds() + 3);
+    EXPECT_GE(Energy(), 11);
   });
 }
 

@@ -97,10 +97,8 @@ TEST(Chests, PayOnceWhateverTheClockAndTheZoneDo) {
   };
   sitting("2030-05-01T09:00:00Z", -11, [] { PressChestButton(1); });
   sitting("2030-05-01T09:30:00Z", 14, [] { EXPECT_NEAR(Chests().GetChest(1)->TimeLeftSeconds(), 1800, 30); });
-  sitting("2029-05-01T09:00:00Z", 0, [] {
-    Playtest::Run("wait 0.5; tap Slot1; wait 0.5; tap ForGems; wait 1");
-    EXPECT_EQ(Coins(), 0);
-  });
+  // A year back: the wait begins again, never shorter than what was left.
+  sitting("2029-05-01T09:00:00Z", 0, [] { EXPECT_NEAR(Chests().GetChest(1)->TimeLeftSeconds(), 3600, 30); });
   sitting("2031-05-01T09:00:00Z", 14, [] {
     PressChestButton(1);
     EXPECT_GT(Coins(), 0);
@@ -110,6 +108,27 @@ TEST(Chests, PayOnceWhateverTheClockAndTheZoneDo) {
     EXPECT_FALSE(Chests().GetChest(1));
     EXPECT_EQ(Coins(), Registry().GetRewardConfig(RewardIds::TimedChestRewardRare)->coins);
     EXPECT_EQ(Chests().GetChest(2)->GetStatus(), TimedChestStatus::Waiting);
+  });
+}
+
+// A phone whose date was far ahead for one launch, when a chest began to unlock. Only one chest unlocks at a
+// time, so a longer wait would hold back every other one too.
+TEST(Chests, AClockThatWasAheadHoldsAnUnlockBackForOneWholeWaitAtMost) {
+  Playtest::Options options = WithTwoChests();
+  options.utc = "9999-12-31T00:00:00Z";
+  InOwnProcess([&] {
+    StartGame(options);
+    PressChestButton(1);
+  });
+  options.utc = "2030-05-02T09:00:00Z";
+  InOwnProcess([&] {
+    StartGame(options);
+    Playtest::Wait(0.5);
+    EXPECT_LE(Chests().GetChest(1)->TimeLeftSeconds(), 3600);
+    EXPECT_GT(Chests().GetChest(1)->TimeLeftSeconds(), 3500);
+    Playtest::Skip(3600);
+    PressChestButton(1);
+    EXPECT_EQ(Coins(), Registry().GetRewardConfig(RewardIds::TimedChestRewardRare)->coins);
   });
 }
 

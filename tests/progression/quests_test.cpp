@@ -4,6 +4,7 @@
 #include "progression/badges/badge_manager.h"
 #include "progression/badges/free_pack_config_scriptable.h"
 #include "progression/quests/daily_quest_manager.h"
+#include "progression/quests/daily_quests_config_scriptable.h"
 #include "progression/reward_fixture.h"
 #include "progression/trophyroad/trophy_road_config_scriptable.h"
 #include "progression/trophyroad/trophy_road_manager.h"
@@ -130,6 +131,37 @@ TEST(Quests, PayOnceWhateverTheClockAndTheZoneDo) {
   options.version = "99.0.0";
   sitting("2031-05-01T10:00:00Z", 0, 2,
           [] { EXPECT_EQ(Quests().GetDailyQuestsDataObject().BigRewardsClaimed, 0); });
+}
+
+// A phone whose date was far ahead for one launch, when the quests were drawn and a free pack claimed.
+TEST(Quests, AClockThatWasAheadHoldsThemAndTheFreePacksBackForOnePeriodAtMost) {
+  Playtest::Options options = AfterTutorial();
+  options.utc = "9999-12-31T00:00:00Z";
+  InOwnProcess([&] {
+    StartGame(options);
+    UnlockQuests();
+    VisitQuests();
+    const auto& packs = Config<FreePackConfigScriptable>()->freePacks;
+    TimeManager::Instance()->UpdateFreePackClaimTime(packs.at(0).iapId, TimeManager::TimeNow());
+  });
+  options.utc = "2030-05-02T09:00:00Z";
+  InOwnProcess([&] {
+    int draws = 0;
+    DailyQuestManager::OnDailyQuestsReset.SubscribeForever([&] { ++draws; });
+    StartGame(options);
+    VisitQuests();
+    EXPECT_EQ(draws, 0);
+    const TimeSpan period = TimeSpan::FromMinutes(Config<DailyQuestsConfigScriptable>()->ResetTimerInMinutes);
+    EXPECT_LE(Quests().GetDailyQuestStartTime(), TimeManager::TimeNow());
+    const FreePackConfigScriptable::FreePackInfo& pack = Config<FreePackConfigScriptable>()->freePacks.at(0);
+    const TimeSpan packWait = TimeSpan::FromMinutes(pack.waitTimeMinutes);
+    EXPECT_LE(pack.TimeUntilFree(), packWait);
+    EXPECT_GT(pack.TimeUntilFree(), packWait - TimeSpan::FromMinutes(1));
+    Playtest::Skip(period.TotalSeconds() + 2);
+    Playtest::Wait(1);
+    EXPECT_EQ(draws, 1);
+    EXPECT_LE(pack.TimeUntilFree(), TimeSpan());
+  });
 }
 
 TEST(Quests, TheBotLeavesTheWorldToClaimThemAndItsNewLevel) {

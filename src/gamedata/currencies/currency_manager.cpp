@@ -174,11 +174,15 @@ DateTime CurrencyManager::LastTimeEnergyGiven() const {
   return TimeManager::StringToDateTime(_currencyDataObject->LastTimeEnergyGiven);
 }
 
-// A clock that was set back makes the elapsed time negative, which only lengthens the wait.
+// A clock that was set back gives nothing, and the next energy comes one whole interval later: a grant that
+// by the clock lies in the future begins its interval again now, so that one launch with the clock ahead
+// never holds energy back for longer than that, and a clock put right while the game runs is noticed at the
+// next grant.
 Routine CurrencyManager::RegenerateEnergy() {
   const double intervalSeconds = Config<CurrencyConfigScriptable>()->energyGainIntervalInSeconds;
   if (!DateTime::Parse(_currencyDataObject->LastTimeEnergyGiven)) RestartEnergyInterval();
   while (true) {
+    if (LastTimeEnergyGiven() > TimeManager::TimeNow()) RestartEnergyInterval();
     double elapsedSeconds = (TimeManager::TimeNow() - LastTimeEnergyGiven()).TotalSeconds();
     if (const int intervals = HeldToInt(elapsedSeconds / intervalSeconds); intervals >= 1) {
       ReplenishEnergy(intervals);

@@ -19,7 +19,21 @@ Routine TimeManager::InitializeManager() {
   co_await UntilInitialized<SaveGameManager>();
   _timeManagerData =
       SaveGameManager::Instance()->InitializeSaveFile<TimeManagerDataObject>(TESSEL_SAVE_FILE_NAME);
+  BringBackClaimsFromTheFuture();
   EndInitialization();
+}
+
+// A claim made with the clock ahead would keep its pack from ever being free again once the clock is put
+// right. It counts as made now, so that the pack waits its whole time once more and no longer.
+void TimeManager::BringBackClaimsFromTheFuture() {
+  const DateTime now = TimeNow();
+  bool changed = false;
+  for (auto& [iapId, claimTime] : _timeManagerData->freePackClaimTimes) {
+    if (StringToDateTime(claimTime) <= now) continue;
+    claimTime = DateTimeToString(now);
+    changed = true;
+  }
+  if (changed) Save();
 }
 
 DateTime TimeManager::TimeNow() { return Clock::UtcNow(); }

@@ -44,6 +44,7 @@ class TimeManager : public GenericManager<TimeManager> {
 
  private:
   Routine InitializeManager() override;
+  void BringBackClaimsFromTheFuture();
   void Save() const;
 
   Shared<TimeManagerDataObject> _timeManagerData;

@@ -5,7 +5,6 @@
 #include "framework/common/time_span_formatter.h"
 #include "framework/popups/popup_opener.h"
 #include "framework/savegame/save_game_manager.h"
-#include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/amounts.h"
 #include "gamedata/currencies/currency_manager.h"
 #include "gamedata/inventory/inventory_manager.h"
@@ -67,9 +66,7 @@ int TimedChestManager::GetFreeChestSlot() const {
 Shared<TimedChest> TimedChestManager::GetChest(int chestSlotId) {
   const Shared<TimedChest> chest = Find(chestSlotId);
   if (!chest) return chest;
-  const bool inTutorial =
-      TutorialManager::IsInitialized() && !TutorialManager::Instance()->IsTutorialCompleted();
-  const bool restarted = inTutorial && chest->RestartIfClockWentBack();
+  const bool restarted = chest->RestartIfClockWentBack();
   const bool turnedClaimable =
       chest->GetStatus() != TimedChestStatus::Claimable && chest->CheckClaimability();
   if (restarted || turnedClaimable) Save();

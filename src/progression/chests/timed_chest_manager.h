@@ -47,8 +47,9 @@ class TimedChestManager : public GenericManager<TimedChestManager>, public INoti
   bool IsTimedChestViewAvailable() const { return _enabled; }
   int GetFreeChestSlot() const;
   bool HasFreeChestSlot() const { return !_enabled || GetFreeChestSlot() != kNoSlot; }
-  // The live record, checked against the clock first. A clock that was set back makes the wait longer, except
-  // in the tutorial, which can do nothing else meanwhile: there the wait begins again instead.
+  // The live record, checked against the clock first. A clock that was set back makes the wait longer, but by
+  // no more than the whole wait: an unlock that began in the future by the clock begins again. Since one
+  // chest unlocks at a time, a longer wait would hold back every other chest too.
   Shared<TimedChest> GetChest(int chestSlotId);
   // The lowest of the first four slots that holds a chest.
   int GetAnyChest() const;

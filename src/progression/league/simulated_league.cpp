@@ -234,7 +234,13 @@ void SimulatedLeague::EndLeague() {
   LeagueEnd();
 }
 
+// A clock set back only makes a season longer, by no more than one whole season: one that by the clock began
+// in the future begins again now, or else one launch with the clock ahead would keep it from ever ending.
 void SimulatedLeague::CheckLeagueTimer() {
+  if (GetLeagueStartTime() > Clock::UtcNow()) {
+    StampStartTime();
+    SaveLeagueData();
+  }
   if (GetLeagueTimeLeft() < TimeSpan()) LeagueEnd();
 }
 

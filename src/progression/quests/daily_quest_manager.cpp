@@ -131,7 +131,13 @@ void DailyQuestManager::ResetQuests(const std::string& from, const std::string& 
   OnDailyQuestsReset.Raise(from, fromId);
 }
 
+// A clock set back only makes a set last longer, by no more than one whole period: a set that by the clock
+// was drawn in the future keeps its quests and begins its period again now.
 void DailyQuestManager::CheckDailyQuestsTimer() {
+  if (GetDailyQuestStartTime() > TimeManager::TimeNow()) {
+    _dailyQuestsDataObject->DailyQuestStartTime = TimeManager::DateTimeToString(TimeManager::TimeNow());
+    Save();
+  }
   if (TimeManager::TimeNow() <= EndTime()) return;
   ResetQuests("Timer", fmt::format("{} Minutes", Config<DailyQuestsConfigScriptable>()->ResetTimerInMinutes));
 }

@@ -88,6 +88,23 @@ TEST(DailyTournament, EndsPaysOnceAndStartsAgainWithNewFish) {
   });
 }
 
+// A phone whose date was far ahead for one launch.
+TEST(DailyTournament, AClockThatWasAheadHoldsItBackForOneTournamentAtMost) {
+  Playtest::Options options = AfterTutorial();
+  options.utc = "9999-12-31T00:00:00Z";
+  InOwnProcess([&] { World::Enter(options); });
+  options.utc = "2030-05-02T09:00:00Z";
+  InOwnProcess([&] {
+    World::Enter(options);
+    const TimeSpan length = TimeSpan::FromMinutes(Data().LeagueDurationInMinutes);
+    EXPECT_LE(Tournament().GetLeagueTimeLeft(), length);
+    EXPECT_GT(Tournament().GetLeagueTimeLeft(), length - TimeSpan::FromMinutes(1));
+    Playtest::Skip(length.TotalSeconds() + 1);
+    Playtest::Run("wait 1; tap TournamentShortcut; until text Time is up!");
+    EXPECT_FALSE(Data().Active);
+  });
+}
+
 TEST(DailyTournament, ALastPlaceWinsNothingAndStillStartsTheNextOne) {
   World::Enter();
   Playtest::Skip(kDaySeconds + 1);

@@ -98,10 +98,28 @@ TEST(League, AYearAwayEndsOneSeasonWhoseRewardWaitsOverRestartsAndAClockSetBack)
     EXPECT_GT(prize, 0);
     EXPECT_EQ(Coins(), prize);
   });
-  Sitting(options, "2031-05-01T11:00:00Z", [] {
+  // The clock set back began the season again then, and it still runs.
+  Sitting(options, "2030-05-01T11:00:00Z", [] {
     Playtest::Run("tap LeagueTab; wait 1");
     EXPECT_FALSE(HasPopup());
     EXPECT_FALSE(Data().PlayerReward);
+  });
+}
+
+// A phone whose date was far ahead for one launch.
+TEST(League, AClockThatWasAheadHoldsTheSeasonBackForOneSeasonAtMost) {
+  const Playtest::Options options = WithSeason(0, 0);
+  Sitting(options, "9999-12-31T00:00:00Z",
+          [] { Playtest::Run("tap LeagueTab; wait 1; tap Continue; wait 1"); });
+  Sitting(options, "2030-05-02T09:00:00Z", [] {
+    const TimeSpan season = TimeSpan::FromMinutes(Data().LeagueDurationInMinutes);
+    EXPECT_LE(Season().GetLeagueTimeLeft(), season);
+    EXPECT_GT(Season().GetLeagueTimeLeft(), season - TimeSpan::FromMinutes(1));
+    Playtest::Run("tap LeagueTab; wait 1");
+    EXPECT_FALSE(HasPopup());
+    Playtest::Skip(season.TotalSeconds());
+    Playtest::Wait(2);
+    EXPECT_TRUE(UiInspector::ShowsText("Season over"));
   });
 }
 
