@@ -1,6 +1,8 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -158,6 +160,36 @@ TEST(SaveFiles, OneThatCannotBeReadForAWhileKeepsEveryRecordAsItWas) {
       CurrencyManager::Instance()->ChangeCurrencyAmount(CurrencyIds::Gem, 5, "debug", "debug");
     });
     EXPECT_THAT(ChangedSince(before, options), testing::Contains(kWallet)) << "a sound launch saves again";
+  }
+}
+
+TEST(SaveFiles, SomethingElseInTheirPlaceIsNeitherWaitedForNorTouched) {
+  constexpr const char* kWallet = CurrencyManager::TESSEL_SAVE_FILE_NAME;
+  for (const char* thing : {"a pipe", "/dev/zero", "/dev/urandom"}) {
+    SCOPED_TRACE(thing);
+    const auto options = AfterTutorial();
+    const std::string path = options.dataDirectory + "/" + kWallet;
+    InOwnProcess([&] {
+      Playtest::Launch(options);
+      Playtest::Run("start; wait 2");
+    });
+    Files::Remove(path);
+    ASSERT_EQ(thing == std::string("a pipe") ? mkfifo(path.c_str(), 0600) : symlink(thing, path.c_str()), 0);
+    const auto before = Records(options);
+    InOwnProcess([&] {
+      // A start that waits would otherwise hold the test up for ever.
+      alarm(60);
+      Log::SetPrintedLevel(LogLevel::Fault);
+      Playtest::Launch(options);
+      Playtest::Run("start; wait 2");
+      EXPECT_TRUE(Log::Contains("it is not a regular file"));
+      CurrencyManager::Instance()->ChangeCurrencyAmount(CurrencyIds::Gem, 5, "debug", "debug");
+      PlayerProfileManager::Instance()->ChangeTrophyAmount(7, "debug", "debug");
+    });
+    EXPECT_THAT(ChangedSince(before, options), testing::IsSubsetOf({"TesselSessionDataObject"}));
+    struct stat status{};
+    ASSERT_EQ(lstat(path.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode) || S_ISLNK(status.st_mode));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,6 +56,12 @@ void Put(const std::string& path, const char* mode, std::string_view bytes, bool
   if (fsync(fileno(file.get())) != 0) Fail("write", path);
 }
 
+// A pipe or a device in a file's place would hold a read up for ever, or never let it end.
+void RequireRegularFile(const struct stat& status, const std::string& path) {
+  if (!S_ISREG(status.st_mode))
+    throw EngineError(fmt::format("could not read {}: it is not a regular file", path));
+}
+
 }  // namespace
 
 bool Exists(const std::string& path) {
@@ -76,8 +84,20 @@ size_t Size(const std::string& path) {
 
 std::string Read(const std::string& path) {
   Check(Step::Open, "read", path);
-  const File file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) Fail("read", path);
+  struct stat status{};
+  if (stat(path.c_str(), &status) != 0) Fail("read", path);
+  RequireRegularFile(status, path);
+  // Without waiting, and looked at again once open, in case something else took the file's place meanwhile.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) Fail("read", path);
+  const File file(fdopen(descriptor, "rb"), &std::fclose);
+  if (!file) {
+    const int error = errno;
+    close(descriptor);
+    Fail("read", path, error);
+  }
+  if (fstat(descriptor, &status) != 0) Fail("read", path);
+  RequireRegularFile(status, path);
   Check(Step::Read, "read", path);
   std::string bytes;
   std::array<char, 16384> block;

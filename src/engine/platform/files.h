@@ -12,6 +12,7 @@ namespace Pelorix::Files {
 bool Exists(const std::string& path);
 // 0 for a missing file.
 size_t Size(const std::string& path);
+// Only a regular file, or a link to one: anything else in its place throws, and is not waited for.
 std::string Read(const std::string& path);
 // Goes through a temporary file that is flushed to the disk before it takes the file's place, so that a
 // failure, a kill or a power cut leaves the old contents or the new.

@@ -70,5 +70,21 @@ TEST_F(BrokenDisk, AMoveToAFreeNameNeverReplacesAFile) {
   EXPECT_EQ(Files::Read(_file), "damaged again");
 }
 
+TEST_F(BrokenDisk, OnlyARegularFileIsReadAndNothingElseIsWaitedFor) {
+  // A read that waits would otherwise hold the test up for ever.
+  alarm(30);
+  Files::Write(_file, "old");
+  ASSERT_EQ(mkfifo((_directory + "/Pipe").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir((_directory + "/Directory").c_str(), 0700), 0);
+  for (const auto& [name, target] :
+       {std::pair("Zeros", "/dev/zero"), {"Noise", "/dev/urandom"}, {"Link", "Record"}})
+    ASSERT_EQ(symlink(target, (_directory + "/" + name).c_str()), 0);
+
+  for (const char* name : {"Pipe", "Directory", "Zeros", "Noise"})
+    EXPECT_THROW(Files::Read(_directory + "/" + name), EngineError) << name;
+  EXPECT_EQ(Files::Read(_directory + "/Link"), "old");
+  alarm(0);
+}
+
 }  // namespace
 }  // namespace Pelorix
