@@ -77,6 +77,7 @@ Routine PlayerProfileManager::InitializeManager() {
   for (int* count :
        {&Data().PlayerExperience, &Data().StageReached, &Data().Trophies, &Data().Stars, &Data().WinStreak})
     MendCount(*count);
+  MendName(Data().PlayerName);
   if (GetPlayerName().empty()) SetPlayerName(GameWrapper::Instance()->GetRandomGenericName(), true);
   Listen(IntegrationManager::OnGameStart, &PlayerProfileManager::IncreaseGamesStarted);
   EndInitialization();

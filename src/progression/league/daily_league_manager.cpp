@@ -4,6 +4,7 @@
 #include "framework/popups/popup.h"
 #include "framework/popups/popup_opener.h"
 #include "framework/savegame/save_game_manager.h"
+#include "framework/savegame/saved_figures.h"
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/registry/game_wrapper.h"
@@ -34,6 +35,7 @@ Routine DailyLeagueManager::InitializeManager() {
                             SessionManager>();
   _leagueDataObject =
       SaveGameManager::Instance()->InitializeSaveFile<DailyLeagueDataObject>(TESSEL_SAVE_FILE_NAME);
+  MendName(_leagueDataObject->LeagueName);
   Resume(*this, _leagueDataObject->HasTable());
   ListenWhileEnabled(PlayerProfileManager::OnPlayerNameChanged, [this] { OnPlayerNameChanged(); });
   ListenWhileEnabled(PlayerProfileManager::OnPlayerNationalityChanged,

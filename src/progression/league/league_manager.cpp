@@ -1,10 +1,13 @@
 #include "progression/league/league_manager.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/popups/popup.h"
 #include "framework/popups/popup_opener.h"
 #include "framework/savegame/save_game_manager.h"
+#include "framework/savegame/saved_figures.h"
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/registry/game_wrapper.h"
@@ -41,6 +44,7 @@ Routine LeagueManager::InitializeManager() {
   _leagueDataObject =
       SaveGameManager::Instance()->InitializeSaveFile<LeagueDataObject>(TESSEL_SAVE_FILE_NAME);
   LeagueDataObject& data = *_leagueDataObject;
+  std::ranges::for_each(data.LeagueNames, MendName);
   // The game was closed on the promotion popup, and only that popup hands out the reward.
   if (data.PlayerReward && data.UncheckedPromotions.empty())
     data.UncheckedPromotions.push_back(static_cast<int>(SeasonResult::Stayed));

@@ -32,6 +32,11 @@ void BoundFigures(LeagueEntry& row) {
     *figure = std::clamp(*figure, -kLargestSavedCount, kLargestSavedCount);
 }
 
+void MendRow(LeagueEntry& row) {
+  BoundFigures(row);
+  MendName(row.name);
+}
+
 Nationalities DrawNationality() {
   Nationalities nationality = Nationalities::UNKNOWN;
   for (int draw = 0; draw < kNationalityDraws && nationality == Nationalities::UNKNOWN; ++draw)
@@ -45,8 +50,8 @@ void SimulatedLeague::Resume(Component& manager, bool isRecordUsable) {
   if (Tuning()->useDefaultValues || !isRecordUsable) {
     ResetLeagues();
   } else {
-    BoundFigures(Record().PlayerStats);
-    std::ranges::for_each(Record().Participants, BoundFigures);
+    MendRow(Record().PlayerStats);
+    std::ranges::for_each(Record().Participants, MendRow);
     CheckTimePassed();
   }
   _events.scoresChanged.Raise();

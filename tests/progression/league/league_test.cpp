@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 
+#include "engine/core/format.h"
 #include "engine/platform/clock.h"
 #include "engine/ui/ui_inspector.h"
 #include "framework/popups/popup_manager.h"
+#include "framework/savegame/saved_figures.h"
 #include "gamedata/presentation/flag_wrapper_scriptable.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
 #include "gamedata/running_game.h"
@@ -222,6 +224,27 @@ TEST(League, ADamagedRecordGivesAPlayableLeague) {
       EXPECT_FALSE(HasPopup());
     });
   }
+}
+
+TEST(League, NamesFromTheSaveAreNoLongerThanAPlayersName) {
+  const std::string longest(kLongestSavedName, 'M');
+  const Playtest::Options options =
+      WithSeason(0, 0, fmt::format(R"(,"LeagueNames":["{}","Bronze"])", longest + "ore"));
+  std::string save = ReplaceAll(ReadSave(options, LeagueManager::TESSEL_SAVE_FILE_NAME), R"("name":"Finn")",
+                                R"("name":"FinnFinnFinnFinnFinn")");
+  save = ReplaceAll(save, R"("name":"Rival","score":90)",
+                    fmt::format(R"("name":"{}","score":90)", std::string(1'000'000, 'M')));
+  WriteSave(options, LeagueManager::TESSEL_SAVE_FILE_NAME, save);
+  Sitting(options, "2030-05-01T09:00:00Z", [&] {
+    Playtest::Run("tap LeagueTab; wait 1");
+    EXPECT_EQ(Data().LeagueNames.at(0), longest);
+    EXPECT_EQ(Data().PlayerStats.name, "FinnFinnFinnFinn");
+    EXPECT_EQ(Count(Data().Participants), 10);
+    for (const LeagueEntry& row : Data().Participants)
+      EXPECT_THAT(row.name, testing::AnyOf("Rival", longest, "FinnFinnFinnFinn"));
+    EXPECT_TRUE(UiInspector::ShowsText(longest));
+    EXPECT_TRUE(UiInspector::ShowsText(longest + " League"));
+  });
 }
 
 TEST(League, AResultGoesOnWaitingWhenItsPopupDoesNotOpen) {
