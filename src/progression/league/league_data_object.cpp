@@ -8,7 +8,7 @@
 namespace Pelorix {
 
 bool LeagueRecord::HasTable() const {
-  return Count(Participants) == PlayersInLeague && LeagueDurationInMinutes > 0 &&
+  return Count(Participants) == PlayersInLeague &&
          std::ranges::count_if(Participants, &LeagueEntry::isPlayer) == 1;
 }
 

@@ -25,6 +25,9 @@ constexpr int kWinsAroundPlayer = 5;
 constexpr int kGoalsPerWin = 3;
 // Over ten years at the usual interval. Only a damaged time stamp asks for more.
 constexpr double kMostCatchUpTicks = 50'000;
+// A season keeps the length that it was drawn with, so one may outlast today's tuning; but none was ever
+// tuned to last longer than a month.
+constexpr int kLongestSeasonMinutes = 31 * 24 * 60;
 
 // Keeps the figures of a damaged save from overflowing.
 void BoundFigures(LeagueEntry& row) {
@@ -47,7 +50,7 @@ Nationalities DrawNationality() {
 }  // namespace
 
 void SimulatedLeague::Resume(Component& manager, bool isRecordUsable) {
-  if (Tuning()->useDefaultValues || !isRecordUsable) {
+  if (Tuning()->useDefaultValues || !isRecordUsable || !HasSoundDuration()) {
     ResetLeagues();
   } else {
     MendRow(Record().PlayerStats);
@@ -57,6 +60,11 @@ void SimulatedLeague::Resume(Component& manager, bool isRecordUsable) {
   _events.scoresChanged.Raise();
   CheckLeagueTimer();
   manager.Start(ResetLeagueRoutine());
+}
+
+bool SimulatedLeague::HasSoundDuration() const {
+  const int duration = Record().LeagueDurationInMinutes;
+  return duration > 0 && duration <= std::max(kLongestSeasonMinutes, Tuning()->leagueDurationInMinutes);
 }
 
 void SimulatedLeague::SetDefaultValues() {

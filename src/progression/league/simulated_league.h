@@ -83,6 +83,8 @@ class SimulatedLeague {
 
  private:
   static bool RollDice(float percent);
+  // False for a length that no league is tuned to.
+  bool HasSoundDuration() const;
   DateTime EndTime() const;
   double MinutesSinceLastCheck() const;
   LeagueEntry& PlayerRow() const;

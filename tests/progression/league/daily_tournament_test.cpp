@@ -1,9 +1,12 @@
+#include <fmt/core.h>
+
 #include "duels/screens/reward_popup.h"
 #include "engine/core/format.h"
 #include "engine/platform/clock.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_inspector.h"
 #include "fishing/config/fish_config_scriptable.h"
+#include "framework/savegame/saved_figures.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
 #include "gamedata/running_game.h"
 #include "progression/league/daily_league_end_popup.h"
@@ -102,6 +105,36 @@ TEST(DailyTournament, AClockThatWasAheadHoldsItBackForOneTournamentAtMost) {
     Playtest::Skip(length.TotalSeconds() + 1);
     Playtest::Run("wait 1; tap TournamentShortcut; until text Time is up!");
     EXPECT_FALSE(Data().Active);
+  });
+}
+
+TEST(DailyTournament, KeepsTheNamesAndTheLengthOfASaveWithinBounds) {
+  const std::string longest(kLongestSavedName, 'D');
+  const auto saved = [&](const std::string& moreMembers) {
+    const Playtest::Options options = AfterTutorial();
+    std::string rows = R"({"name":"Finn","score":0})";
+    for (int score = 100; score >= 20; score -= 10) {
+      const std::string name = score == 50 ? std::string(1'000'000, 'D') : "Rival";
+      rows += fmt::format(R"(,{{"name":"{}","score":{},"isPlayer":false}})", name, score);
+    }
+    WriteSave(options, DailyLeagueManager::TESSEL_SAVE_FILE_NAME,
+              fmt::format(R"({{"Active":true,"LeagueName":"{}","PlayerStats":{{"name":"Finn"}},)"
+                          R"("Participants":[{}],"LeagueStartTime":"{}","LeagueLastCheckTime":"{}"{}}})",
+                          longest + " Tournament", rows, options.utc, options.utc, moreMembers));
+    return options;
+  };
+  InOwnProcess([&] {
+    StartGame(saved(""));
+    EXPECT_EQ(Data().LeagueName, longest);
+    std::vector<std::string> names;
+    for (const LeagueEntry& row : Data().Participants) names.push_back(row.name);
+    EXPECT_THAT(names, testing::Contains(longest));
+    EXPECT_THAT(names, testing::Each(testing::AnyOf("Rival", "Finn", longest)));
+  });
+  InOwnProcess([&] {
+    StartGame(saved(R"(,"LeagueDurationInMinutes":2147483647)"));
+    EXPECT_EQ(Data().LeagueDurationInMinutes, 1440);
+    EXPECT_EQ(Data().LeagueName, "Daily Tournament");
   });
 }
 

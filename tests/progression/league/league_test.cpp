@@ -247,6 +247,18 @@ TEST(League, NamesFromTheSaveAreNoLongerThanAPlayersName) {
   });
 }
 
+TEST(League, ASeasonLongerThanAnyThatALeagueIsTunedToStartsAnew) {
+  constexpr int kMonth = 31 * 24 * 60;
+  for (const auto& [duration, isKept] : {std::pair(INT32_MAX, false), {kMonth + 1, false}, {kMonth, true}}) {
+    SCOPED_TRACE(duration);
+    Sitting(WithSeason(1, 50, fmt::format(R"(,"LeagueDurationInMinutes":{})", duration)),
+            "2030-05-01T09:00:00Z", [&] {
+              EXPECT_EQ(Data().LeagueDurationInMinutes, isKept ? duration : 1440);
+              EXPECT_EQ(Data().Participants.at(0).name == "Rival", isKept) << "a new table is drawn";
+            });
+  }
+}
+
 TEST(League, AResultGoesOnWaitingWhenItsPopupDoesNotOpen) {
   StartGame(WithSeason(0, 0, R"(,"UncheckedPromotions":[1])"));
   Rewards::EmptyEveryOpener();
