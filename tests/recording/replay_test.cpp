@@ -7,6 +7,7 @@
 #include "recording/library/deserializer.h"
 #include "recording/library/gameplay_record_player.h"
 #include "recording/library/gameplay_recorder.h"
+#include "recording/library/serializer.h"
 #include "support/loopback_server.h"
 #include "support/testing.h"
 
@@ -145,6 +146,36 @@ TEST_F(Replays, KeepAJumpWithinOneMomentAndEndWhatWasDestroyed) {
   RecordTouch touch;
   for (const Vec2& pixel : {Vec2(1, 1), Vec2(1, 1), Vec2(5, 5)}) touch.AddFrame(2, pixel, 0.1f);
   EXPECT_EQ(touch.frames.size(), 3u);
+}
+
+TEST_F(Replays, PassOverFramesThatAreNoNumbers) {
+  Recording recording;
+  RecordObject& walker = recording.recordObjects.emplace_back();
+  walker.objectTypeName = "Walker";
+  walker.objectPrefabName = "Person";
+  const float nan = std::nanf("");
+  const std::pair<float, Vec3> kFrames[] = {{0, {1, 0, 0}},     {0.5f, {nan, 0, 0}}, {1, {0, -kInfinity, 0}},
+                                            {nan, {9, 0, 0}},   {2, {3, 0, 0}},      {3, {3e38f, 0, 0}},
+                                            {4, {-3e38f, 0, 0}}};
+  for (const auto& [time, place] : kFrames) {
+    RecordFrame& frame = walker.transforms.emplace_back();
+    frame.elapsedTime = time;
+    frame.position = place;
+    frame.rotation = kNoRotation;
+    frame.localScale = Vec3(1);
+  }
+  player->LoadFromBytes(Serializer::SerializeToBytes(recording));
+  player->StartReplay();
+  const auto copy = player->Owner().Child(0);
+  EXPECT_EQ(copy->Position(), Vec3(1, 0, 0));
+  player->Step(1);
+  EXPECT_EQ(copy->Position(), Vec3(2, 0, 0));
+  // Between the last two the way overflows.
+  player->Step(1.5f);
+  const Vec3 farOut = copy->Position();
+  player->Step(1);
+  EXPECT_EQ(copy->Position(), farOut);
+  EXPECT_TRUE(copy);
 }
 
 TEST_F(Replays, TheServersIdCannotLeaveItsPlaceInTheUploadsPath) {

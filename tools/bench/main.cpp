@@ -21,6 +21,7 @@
 #include "framework/bootstrap/game_bootstrapper.h"
 #include "framework/remoteconfig/remote_manager.h"
 #include "framework/savegame/encoding.h"
+#include "menus/shop/iap_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/playtest.h"
 #include "recording/library/deserializer.h"
@@ -152,21 +153,11 @@ void MeasureGrowth() {
   }
 }
 
-// Start-up with a save and a remote answer of a mebibyte each, and recordings of many megabytes, some false.
-void MeasureReaders() {
-  constexpr size_t kMebibyte = 1 << 20;
-  const std::string directory = SavesAfterTutorial();
-  std::string claimed = R"({"ClaimedRewards":{)";
-  for (int step = 0; claimed.size() < kMebibyte * 3 / 4; ++step) claimed += fmt::format(R"("{}":0,)", step);
-  claimed.back() = '}';
-  const std::string save = Encoding::Base64Encode(claimed + "}");
-  Files::Write(directory + "/TesselMetaTrophyRoadDataObject", save);
-  std::string answer = "{";
-  for (int key = 0; answer.size() < kMebibyte - 20; ++key) answer += fmt::format(R"("key_{}":{},)", key, key);
-  answer.back() = '}';
-  HttpRequest::SetResponder([&](const HttpMessage&) { return HttpResponse{200, answer}; });
+constexpr size_t kMebibyte = 1 << 20;
 
-  const auto start = SteadyClock::now();
+// Plays from the launch until the menu is up, with this remote answer.
+void LaunchWithAnswer(const std::string& directory, const std::string& answer) {
+  HttpRequest::SetResponder([answer](const HttpMessage&) { return HttpResponse{200, answer}; });
   Application::Configure({.dataDirectory = directory});
   Assets::Load<BootstrapConfigScriptable>("config/bootstrap")->RemoteServer = "http://localhost/config";
   LaunchGame();
@@ -176,6 +167,55 @@ void MeasureReaders() {
     FrameLoop::Update();
     std::this_thread::sleep_until(nextFrame);
   }
+}
+
+// A shop catalogue of a mebibyte, every entry of which can be sold.
+void MeasureCatalogue() {
+  std::string answer = "{";
+  int entries = 0;
+  for (; answer.size() < kMebibyte - 200; ++entries) {
+    answer += fmt::format(R"("iap_f{0}":{{"enabled":1,"iapId":"coinpack1","price":{0},"currencyId":1,)"
+                          R"("payouts":[{{"payoutId":1,"subtype":"Coin","value":1}}]}},)",
+                          entries);
+  }
+  answer.back() = '}';
+  const auto start = SteadyClock::now();
+  LaunchWithAnswer(SavesAfterTutorial(), answer);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  fmt::print("  a shop of {} entries in {} kB: the menu after {:.2f} s; {:.2f} s of processor time, {} MB\n",
+             entries, answer.size() / 1000, SecondsSince(start), ProcessorSeconds(), usage.ru_maxrss / 1024);
+  if (std::ssize(IapManager::Instance()->Purchases()) < entries)
+    Log::Write(LogLevel::Fault, "the catalogue was not taken");
+}
+
+bool InOwnProcess(void (*run)()) {
+  std::fflush(stdout);
+  if (fork() == 0) {
+    Guarded(nullptr, run);
+    std::exit(Log::HasFaults() ? 1 : 0);
+  }
+  int status = -1;
+  wait(&status);
+  return status == 0;
+}
+
+// Start-up with a save and a remote answer of a mebibyte each, then with a shop catalogue of a mebibyte, and
+// recordings of many megabytes, some false.
+void MeasureReaders() {
+  const std::string directory = SavesAfterTutorial();
+  std::string claimed = R"({"ClaimedRewards":{)";
+  for (int step = 0; claimed.size() < kMebibyte * 3 / 4; ++step) claimed += fmt::format(R"("{}":0,)", step);
+  claimed.back() = '}';
+  const std::string save = Encoding::Base64Encode(claimed + "}");
+  Files::Write(directory + "/TesselMetaTrophyRoadDataObject", save);
+  std::string answer = "{";
+  for (int key = 0; answer.size() < kMebibyte - 20; ++key) answer += fmt::format(R"("key_{}":{},)", key, key);
+  answer.back() = '}';
+
+  if (!InOwnProcess(MeasureCatalogue)) Log::Write(LogLevel::Fault, "the shop could not be measured");
+  const auto start = SteadyClock::now();
+  LaunchWithAnswer(directory, answer);
   fmt::print(
       "  a save of {} kB and a remote answer of {} kB: the menu after {:.2f} s; {:.2f} s of processor time\n",
       save.size() / 1000, answer.size() / 1000, SecondsSince(start), ProcessorSeconds());
@@ -232,20 +272,15 @@ constexpr Measure kMeasures[] = {
     {"window", "at 540x960, 30 frames a second, under 1% over 50 ms, 200 MB", MeasureWindow},
     {"launch", "0.6 s and 2 s", MeasureLaunch},
     {"trips", "between menu and world, no more objects and under 5 MB more", MeasureGrowth},
-    {"readers", "the menu after 2 s, as at launch; a recording under 0.5 s and held in twice its size",
+    {"readers",
+     "the menu after 2 s, as at launch, also with a shop of a mebibyte; a recording under 0.5 s and held in "
+     "twice its size",
      MeasureReaders},
 };
 
 bool RunInOwnProcess(const Measure& measure) {
   fmt::print("{} (budget: {})\n", measure.name, measure.budget);
-  std::fflush(stdout);
-  if (fork() == 0) {
-    Guarded(nullptr, measure.run);
-    std::exit(Log::HasFaults() ? 1 : 0);
-  }
-  int status = -1;
-  wait(&status);
-  return status == 0;
+  return InOwnProcess(measure.run);
 }
 
 }  // namespace

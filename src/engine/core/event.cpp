@@ -9,6 +9,9 @@ bool IsGone(const std::shared_ptr<EventBase::Handler>& handler) {
   return handler->cancelled || (handler->tiedToListener && !handler->listener);
 }
 
+// Below this many a sweep is not worth its while.
+constexpr size_t kLeastSweep = 16;
+
 }  // namespace
 
 void EventBase::Subscription::Cancel() const {
@@ -25,7 +28,10 @@ Subscription EventBase::Add(Handler* handler, const Object* listener, MethodId m
   handler->listener = AnyRef(listener);
   handler->tiedToListener = listener != nullptr;
   handler->method = method;
-  std::erase_if(_handlers, IsGone);
+  if (_handlers.size() >= _sweepAt) {
+    std::erase_if(_handlers, IsGone);
+    _sweepAt = 2 * _handlers.size() + kLeastSweep;
+  }
   return Subscription(_handlers.emplace_back(handler));
 }
 

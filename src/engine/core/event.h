@@ -56,6 +56,9 @@ class EventBase {
 
  private:
   mutable std::vector<std::shared_ptr<Handler>> _handlers;
+  // Handlers that are gone are swept out when the list reaches this size, so that subscribing stays cheap
+  // however many listen.
+  size_t _sweepAt = 0;
 };
 
 // A synchronous multicast event. A raise calls the handlers that were subscribed when it began, in

@@ -19,7 +19,20 @@ struct Vertex {
   glm::u8vec4 effects;  // Glow, sway, stripes.
 };
 
-glm::u8vec4 ToBytes(const Vec4& value) { return glm::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f; }
+// 0..1 as 0..255, rounded and held within range; NaN gives 0.
+uint8_t ToByte(float value) { return uint8_t(Clamp(TruncateToInt(value * 255 + 0.5f), 0, 255)); }
+
+glm::u8vec4 ToBytes(const Vec4& value) {
+  return {ToByte(value.x), ToByte(value.y), ToByte(value.z), ToByte(value.w)};
+}
+
+// A direction as -127..127 on each axis. One that overflows, like a triangle whose corners have none between
+// them, gives zero.
+glm::i8vec4 ToSignedBytes(const Vec3& direction) {
+  const Vec3 unit = direction / (glm::length(direction) + 1e-20f);
+  const auto byte = [](float value) { return int8_t(Clamp(TruncateToInt(value * 127), -127, 127)); };
+  return {byte(unit.x), byte(unit.y), byte(unit.z), 0};
+}
 
 // Bends a body that lies along z from side to side, the more the nearer its tail.
 Vec3 Wriggled(Vec3 position, const Bounds& body, const ModelLook& look) {
@@ -47,7 +60,7 @@ void AppendVertices(const ModelInstance& instance, std::vector<Vertex>& vertices
     }
     const Vec3 normal =
         glm::cross(corners[1].position - corners[0].position, corners[2].position - corners[0].position);
-    const glm::i8vec4 packedNormal(normal * (127 / (glm::length(normal) + 1e-20f)), 0);
+    const glm::i8vec4 packedNormal = ToSignedBytes(normal);
     for (Vertex& corner : corners) {
       corner.normal = packedNormal;
       vertices.push_back(corner);

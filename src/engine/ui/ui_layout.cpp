@@ -1,5 +1,7 @@
 #include "engine/ui/ui_layout.h"
 
+#include <unordered_set>
+
 #include "engine/scene/frame_loop.h"
 
 namespace Pelorix {
@@ -12,6 +14,8 @@ const FrameSystem kBeforeFirstFrames(FramePhase::BeforeFirstFrames, &UiLayout::F
 const FrameSystem kBeforeDrawing(FramePhase::Layout, &UiLayout::Flush);
 
 std::vector<Ref<SceneObject>> dirtyRoots;
+// The ids of dirtyRoots, so that a mark costs the same however many roots wait.
+std::unordered_set<uint64_t> dirtyIds;
 const SceneObject* arranging = nullptr;
 
 bool HasLayout(const SceneObject& object) {
@@ -41,13 +45,14 @@ void UiLayout::MarkDirty(SceneObject& object) {
   SceneObject* root = &object;
   while (root->RawParent() && HasLayout(*root->RawParent())) root = root->RawParent();
   if (root == arranging || !HasLayout(*root)) return;
-  if (std::ranges::find(dirtyRoots, root, &Ref<SceneObject>::Get) == dirtyRoots.end())
-    dirtyRoots.emplace_back(root);
+  Ref<SceneObject> ref(root);
+  if (dirtyIds.insert(ref.Id()).second) dirtyRoots.push_back(std::move(ref));
 }
 
 void UiLayout::Flush() {
   if (arranging) return;
   for (int round = 0; round < kMaxRounds && !dirtyRoots.empty(); ++round) {
+    dirtyIds.clear();
     for (const Ref<SceneObject>& root : std::exchange(dirtyRoots, {})) {
       if (!root) continue;
       arranging = root.Get();

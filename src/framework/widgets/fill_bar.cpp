@@ -9,7 +9,7 @@ namespace Pelorix {
 namespace {
 
 // In whole per cent.
-float FillRatio(float amount, float total) {
+float FillRatio(double amount, double total) {
   return total > 0 ? static_cast<float>(RoundToInt(amount / total * 100.0)) / 100 : 1;
 }
 
@@ -28,7 +28,7 @@ void FillBar::Describe(Type<FillBar>& type) {
       .Field("_moveToZeroBeforeDecreasing", &FillBar::_moveToZeroBeforeDecreasing);
 }
 
-void FillBar::SetFill(float current, float total, bool showText) {
+void FillBar::SetFill(double current, double total, bool showText) {
   SetValues(FillRatio(current, total), Label(TruncateToInt(current), TruncateToInt(total), showText));
 }
 
@@ -37,13 +37,13 @@ void FillBar::SetValues(float fillRatio, const std::string& text) {
   Show(fillRatio, text);
 }
 
-void FillBar::Fill(float newAmount, float total, bool showText) {
+void FillBar::Fill(double newAmount, double total, bool showText) {
   const float end = FillRatio(newAmount, total);
   const float start = _moveToZeroBeforeDecreasing && end < _bar->FillAmount() ? 0 : _bar->FillAmount();
-  auto show = [=, this](float ratio, float amount) {
+  auto show = [=, this](float ratio, double amount) {
     Show(ratio, Label(RoundToInt(amount), RoundToInt(total), showText));
   };
-  auto step = [=](float ratio) { show(ratio, std::min(Clamp01(ratio) * total, newAmount)); };
+  auto step = [=](float ratio) { show(ratio, std::min(double(Clamp01(ratio)) * total, newAmount)); };
 
   step(start);
   _animation.Cancel();

@@ -12,20 +12,23 @@ void NumberAnimator::Describe(Type<NumberAnimator>& type) {
       .Field("animationSpeed", &NumberAnimator::_animationSpeed);
 }
 
-void NumberAnimator::Animate(float to) {
+void NumberAnimator::Animate(double to) {
   if (!Owner().IsActiveInHierarchy()) return SetNumber(to);
-  SetNumber(_currentValue);
-  _count = Tween::Number(Owner(), _currentValue, to, 1 / _animationSpeed)
+  const double from = _currentValue;
+  SetNumber(from);
+  // A float tween would round amounts above 2^24, so it only says how far the count has come.
+  _count = Tween::Number(Owner(), 0, 1, 1 / _animationSpeed)
                .TiedTo(this)
-               .OnUpdate([this](float value) { Show(value); });
+               .OnUpdate([this, from, to](float progress) { Show(from + (to - from) * progress); })
+               .OnComplete([this, to] { Show(to); });
 }
 
-void NumberAnimator::SetNumber(float to) {
+void NumberAnimator::SetNumber(double to) {
   _count.Cancel();
   Show(to);
 }
 
-void NumberAnimator::Show(float value) {
+void NumberAnimator::Show(double value) {
   _currentValue = value;
   _numberText->SetText(ToText(RoundToInt(value)));
 }

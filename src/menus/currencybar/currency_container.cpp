@@ -182,7 +182,7 @@ void CurrencyContainer::ShowValue(bool animated) {
   }
 
   if (hasBar && !_disableFillBarNumbers) return;
-  const auto number = static_cast<float>(_wholeTrophyCount.value_or(_currentValue));
+  const int number = _wholeTrophyCount.value_or(_currentValue);
   animated ? _numberAnimator->Animate(number) : _numberAnimator->SetNumber(number);
 }
 

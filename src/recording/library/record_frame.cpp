@@ -39,6 +39,12 @@ RecordFrame RecordFrame::Between(const RecordFrame& start, const RecordFrame& en
 
 bool RecordFrame::MarksDestroyed() const { return glm::any(glm::equal(position, Vec3(kInfinity))); }
 
+bool RecordFrame::IsFinite() const {
+  const float values[] = {elapsedTime, position.x, position.y,   position.z,   rotation.x,  rotation.y,
+                          rotation.z,  rotation.w, localScale.x, localScale.y, localScale.z};
+  return std::ranges::all_of(values, [](float value) { return std::isfinite(value); });
+}
+
 void RecordFrame::Serialize(ISerializer& serializer) const {
   serializer.Write(elapsedTime);
   WriteVector(serializer, position);
@@ -56,6 +62,7 @@ void RecordFrame::Deserialize(IDeserializer& deserializer, int version) {
 
 bool LoadFrame(SceneObject& object, const RecordFrame& frame) {
   if (frame.MarksDestroyed()) return false;
+  if (!frame.IsFinite()) return true;
   object.SetPosition(frame.position);
   object.SetRotation(frame.rotation);
   object.SetLocalScale(frame.localScale);

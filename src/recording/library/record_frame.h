@@ -17,6 +17,8 @@ struct RecordFrame final : ISerializable {
   static constexpr size_t kLeastBytes = 40;
 
   bool MarksDestroyed() const;
+  // Its time, position, rotation and scale are all finite.
+  bool IsFinite() const;
   void Serialize(ISerializer& serializer) const override;
   void Deserialize(IDeserializer& deserializer, int version) override;
 
@@ -27,6 +29,7 @@ struct RecordFrame final : ISerializable {
 };
 
 // These put an object where frames say; false, with the object left alone, when they say that it is gone.
+// Where frames far out of measure overflow between them, the object keeps the pose it has.
 bool LoadFrame(SceneObject& object, const RecordFrame& frame);
 bool LerpFrame(SceneObject& object, const RecordFrame& start, const RecordFrame& end, float lerpPosition);
 

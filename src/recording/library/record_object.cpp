@@ -69,6 +69,10 @@ void RecordObject::Deserialize(IDeserializer& deserializer, int version) {
   if (deserializer.ReadBool()) objectPrefabName = deserializer.ReadString();
   objectInfo = ReadOptional<IRecordObjectInfo>(deserializer);
   ReadBodies(deserializer, transforms);
+  // A frame that is no number cannot be shown, unless it only says that the object is gone: the object goes
+  // straight from the frame before to the one after.
+  std::erase_if(transforms,
+                [](const RecordFrame& frame) { return !frame.IsFinite() && !frame.MarksDestroyed(); });
   ReadObjects(deserializer, children);
 }
 

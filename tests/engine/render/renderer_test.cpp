@@ -73,6 +73,26 @@ TEST(Renderer, MovingModelsShareOneCallAndWhatIsUnseenCostsNothing) {
   EXPECT_EQ(Renderer::Cost().triangles, empty.triangles);
 }
 
+// Out there the corners of a triangle lie so far apart that its normal overflows, or so near that it has
+// none.
+TEST(Renderer, AModelBeyondAllMeasureIsDrawnWithoutFault) {
+  Playtest::Prepare({});
+  const Ref<SceneObject> eye = Spawn(kWorld)->Find("Eye");
+  const Ref<SceneObject> fish = Spawn("[{name: Fish, ModelRenderer: {model: models/fish/perch}}]");
+  constexpr float kHuge = 3e38f;
+  const struct {
+    Vec3 place, scale;
+  } kCases[] = {{Vec3(0), Vec3(kHuge)}, {Vec3(kHuge), Vec3(1)}, {{-kHuge, 0, kHuge}, {kHuge, 1, kHuge}}};
+  for (const auto& [place, scale] : kCases) {
+    fish->SetPosition(place);
+    fish->SetLocalScale(scale);
+    eye->SetPosition(place + Vec3(0, 2, 0));
+    Playtest::Step();
+    EXPECT_GT(Renderer::Cost().triangles, 0) << "the fish is in sight";
+    Renderer::SavePicture(Playtest::MakeTemporaryDirectory() + "/frame.png");
+  }
+}
+
 TEST(Renderer, SmoothingSurvivesHitchesButNotASlowMachine) {
   SmoothingBudget budget;
   for (int frame = 0; frame < 300; ++frame) ASSERT_TRUE(budget.Allows(frame % 10 == 0 ? 0.5f : 0.033f));

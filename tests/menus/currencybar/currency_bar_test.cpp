@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/bootstrap/game_bootstrapper.h"
@@ -30,6 +32,32 @@ TEST_F(CurrencyBar, CountsAGainOnlyOnceItsCoinsHaveArrived) {
   EXPECT_EQ(Number("Coins"), "0");
   Playtest::Wait(1.2);
   EXPECT_EQ(Number("Coins"), "500");
+}
+
+TEST_F(CurrencyBar, ShowsLargeAmountsExactlyAlsoWhileItCounts) {
+  const struct {
+    CurrencyIds currency;
+    ParticleShowerIds shower;
+    const char* counter;
+    int amount;
+  } cases[] = {{CurrencyIds::Coin, ParticleShowerIds::Coins, "Coins", 123'456'789},
+               {CurrencyIds::Gem, ParticleShowerIds::Gems, "Gems", 16'777'217}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.counter);
+    Wallet().ChangeCurrencyAmount(each.currency, each.amount - *Wallet().GetCurrencyAmount(each.currency),
+                                  "test", "test");
+    Settle();
+    EXPECT_EQ(Number(each.counter), ToText(each.amount));
+
+    Wallet().ChangeCurrencyAmount(each.currency, 1, "test", "test");
+    Wallet().ShowCurrencyParticles(each.shower, 1, Vec3(0));
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 90; ++frame) {
+      Playtest::Wait(1.0f / 30);
+      shown.insert(Number(each.counter));
+    }
+    EXPECT_EQ(shown, (std::set{ToText(each.amount), ToText(each.amount + 1)}));
+  }
 }
 
 TEST_F(CurrencyBar, ACappedCounterFollowsItsValueToo) {
