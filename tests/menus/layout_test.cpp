@@ -1,8 +1,8 @@
-#include <cstdlib>
 #include <regex>
 
 #include "duels/duel_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/ui_inspector.h"
 #include "engine/ui/ui_rect.h"
 #include "gamedata/running_game.h"
@@ -18,18 +18,6 @@ namespace Pelorix {
 namespace {
 
 constexpr float kWidestPulse = 1.1f;
-
-std::string PictureFolder() {
-  static const std::string folder = [] {
-    const char* kept = std::getenv("FISHING_PICTURES");
-    return kept ? std::string(kept) : Playtest::MakeTemporaryDirectory();
-  }();
-  return folder;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
 
 std::optional<UiElement> Find(std::string_view pathEnd) {
   for (const UiElement& element : UiInspector::Elements()) {

@@ -30,4 +30,12 @@ void InOwnProcess(const std::function<void()>& sitting) {
   EXPECT_EQ(status, 0) << "the sitting failed";
 }
 
+const std::string& PictureFolder() {
+  static const std::string folder = [] {
+    const char* kept = std::getenv("FISHING_PICTURES");
+    return kept ? std::string(kept) : Playtest::MakeTemporaryDirectory();
+  }();
+  return folder;
+}
+
 }  // namespace Pelorix

@@ -20,4 +20,8 @@ Ref<SceneObject> Spawn(const std::string& yaml);
 // before.
 void InOwnProcess(const std::function<void()>& sitting);
 
+// Where a test's pictures of the layout go: the folder that FISHING_PICTURES names, to be looked at after a
+// change to the layout, or else a temporary one.
+const std::string& PictureFolder();
+
 }  // namespace Pelorix

@@ -26,9 +26,10 @@ struct Affine {
   Rect BoundsOf(const Rect& rect) const;
 };
 
-inline bool Overlap(const Rect& a, const Rect& b) {
-  return std::max(a.min.x, b.min.x) < std::min(a.max.x, b.max.x) &&
-         std::max(a.min.y, b.min.y) < std::min(a.max.y, b.max.y);
+// True when the two share more than `touchingPixels` across in both directions; edges that only meet do not.
+inline bool Overlap(const Rect& a, const Rect& b, float touchingPixels = 0) {
+  return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) > touchingPixels &&
+         std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > touchingPixels;
 }
 
 // What the ancestors of a graphic do to its looks.

@@ -6,6 +6,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/cameras/canvas_world_camera_helper.h"
 
@@ -19,10 +20,7 @@ std::vector<Ref<UIFollower>> enabledFollowers;
 // each other.
 constexpr float kTouchingPixels = 4;
 
-bool LiesOver(const Rect& a, const Rect& b) {
-  const Vec2 shared = glm::min(a.max, b.max) - glm::max(a.min, b.min);
-  return shared.x > kTouchingPixels && shared.y > kTouchingPixels;
-}
+bool LiesOver(const Rect& a, const Rect& b) { return Overlap(a, b, kTouchingPixels); }
 
 // The ones that take precedence first, each kept unless it would lie over one that was kept before it.
 void MakeRoom(const std::vector<Ref<UIFollower>>& followers) {

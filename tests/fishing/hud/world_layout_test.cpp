@@ -1,8 +1,7 @@
-#include <cstdlib>
-
 #include "duels/duel_fixture.h"
 #include "engine/navigation/navigation.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/ui_rect.h"
@@ -23,14 +22,6 @@ using Duels::Fishers;
 constexpr float kBodyWidth = 0.7f;
 constexpr float kBodiesApart = 2 * kBodyWidth;
 
-const std::string& PictureDirectory() {
-  static const std::string directory = [] {
-    const char* kept = std::getenv("FISHING_PICTURES");
-    return kept ? std::string(kept) : Playtest::MakeTemporaryDirectory();
-  }();
-  return directory;
-}
-
 class WorldLayout : public testing::TestWithParam<const char*> {
  protected:
   void Enter(const std::string& fishingState = R"({"SinglePlayerFishCount":10})") {
@@ -41,7 +32,7 @@ class WorldLayout : public testing::TestWithParam<const char*> {
   }
 
   void Picture(const std::string& state) {
-    Playtest::Run(fmt::format("shot {}/{}-{}.png", PictureDirectory(), state, GetParam()));
+    Playtest::Run(fmt::format("shot {}/{}-{}.png", PictureFolder(), state, GetParam()));
   }
 };
 
@@ -81,10 +72,9 @@ std::vector<std::pair<std::string, Rect>> ShownOverlays() {
 }
 
 // Edges that meet by a few pixels, where a rectangle is larger than what is drawn in it, do not count.
-bool Overlap(const Rect& a, const Rect& b) {
+bool LiesOver(const Rect& a, const Rect& b) {
   constexpr float kTouchingPixels = 4;
-  const Vec2 shared = glm::min(a.max, b.max) - glm::max(a.min, b.min);
-  return shared.x > kTouchingPixels && shared.y > kTouchingPixels;
+  return Overlap(a, b, kTouchingPixels);
 }
 
 void ExpectNoneLiesOverAnother() {
@@ -93,7 +83,7 @@ void ExpectNoneLiesOverAnother() {
     for (size_t j = i + 1; j < shown.size(); ++j) {
       // A bubble's tail and a tag's flag belong to them.
       if (shown[j].first.starts_with(shown[i].first + "/")) continue;
-      EXPECT_FALSE(Overlap(shown[i].second, shown[j].second)) << shown[i].first << " and " << shown[j].first;
+      EXPECT_FALSE(LiesOver(shown[i].second, shown[j].second)) << shown[i].first << " and " << shown[j].first;
     }
   }
 }
@@ -149,7 +139,7 @@ TEST_P(WorldLayout, TheCatchPanelShowsAnyPointsBesideTheSkillBadge) {
     EXPECT_THAT(points->PlainText(),
                 testing::MatchesRegex(fmt::format("[0-9]{{{}}} points", ToText(least).size())));
     EXPECT_TRUE(points->Placed().fits);
-    EXPECT_FALSE(Overlap(InkOf(*points), ScreenRectOf(*card->Find("Combo"))));
+    EXPECT_FALSE(LiesOver(InkOf(*points), ScreenRectOf(*card->Find("Combo"))));
     for (const char* label : {"Combo/ComboCaption", "Combo/ComboPoints"})
       EXPECT_TRUE(card->Find(label)->Get<Text>()->Placed().fits) << label;
     Playtest::Run("tap OK; wait 1");
@@ -228,12 +218,13 @@ void ExpectTheDuelsMarkersClear() {
   for (const char* path : {"PlayerTotal", "OpponentTotal", "PlayerScores/Board", "OpponentScores/Board"}) {
     const Ref<SceneObject> board = boards->Find(fmt::format("SafeArea/{}", path));
     for (const Ref<SceneObject>& marker : markers)
-      EXPECT_FALSE(Overlap(ScreenRectOf(*board), ScreenRectOf(*marker))) << marker->Path() << " and " << path;
+      EXPECT_FALSE(LiesOver(ScreenRectOf(*board), ScreenRectOf(*marker)))
+          << marker->Path() << " and " << path;
   }
   for (size_t i = 0; i < markers.size(); ++i) {
     for (size_t j = i + 1; j < markers.size(); ++j) {
       if (markers[i]->Parent() == markers[j]->Parent()) continue;
-      EXPECT_FALSE(Overlap(ScreenRectOf(*markers[i]), ScreenRectOf(*markers[j])))
+      EXPECT_FALSE(LiesOver(ScreenRectOf(*markers[i]), ScreenRectOf(*markers[j])))
           << markers[i]->Path() << " and " << markers[j]->Path();
     }
   }
