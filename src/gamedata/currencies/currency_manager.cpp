@@ -70,7 +70,7 @@ void CurrencyDataObject::Describe(Type<CurrencyDataObject>& type) {
 
 Routine CurrencyManager::InitializeManager() {
   // Analytics must be listening by the time of the first fill.
-  co_await UntilInitialized<SaveGameManager, GameWrapper, AnalyticsManagerMeta>();
+  co_await UntilInitialized<SaveGameManager, GameWrapper, AnalyticsManagerMeta, TimeManager>();
   _currencyDataObject =
       SaveGameManager::Instance()->InitializeSaveFile<CurrencyDataObject>(TESSEL_SAVE_FILE_NAME);
   std::erase_if(_currencyDataObject->currencies, IsImpossible);

@@ -61,7 +61,7 @@ void DailyQuestManager::Describe(Type<DailyQuestManager>& type) {
 }
 
 Routine DailyQuestManager::InitializeManager() {
-  co_await UntilInitialized<SaveGameManager, ProgressionManager, GameWrapper, SessionManager>();
+  co_await UntilInitialized<SaveGameManager, ProgressionManager, GameWrapper, SessionManager, TimeManager>();
   _dailyQuestsDataObject = SaveGameManager::Instance()->InitializeSaveFile<DailyQuestsDataObject>(
       TESSEL_SAVE_FILE_NAME, SessionManager::Instance()->GameUpdated());
   Listen(ProgressionManager::ProgressionUpdated, &DailyQuestManager::DailyQuestProgressionCheck);
