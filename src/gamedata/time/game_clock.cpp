@@ -1,6 +1,7 @@
 #include "gamedata/time/game_clock.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/platform/clock.h"
 
@@ -86,7 +87,7 @@ DateTime GameClock::Now() {
   if (!current) {
     current = Begin(device);
   } else {
-    current = Follow(*current, device, TimeSpan::FromSeconds(realSeconds - realSecondsThen));
+    current = Follow(std::move(*current), device, TimeSpan::FromSeconds(realSeconds - realSecondsThen));
   }
   realSecondsThen = realSeconds;
   return current->time;

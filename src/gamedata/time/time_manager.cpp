@@ -75,8 +75,9 @@ Routine TimeManager::KeepTheClock() {
   }
 }
 
-// A claim made with the clock ahead would keep its pack from ever being free again once the clock is put
-// right. It counts as made now, so that the pack waits its whole time once more and no longer.
+// A claim that lies ahead of the game's clock (a save from before it, or a damaged one) would keep its pack
+// from being free until then. It counts as made now, so that the pack waits its whole time once more and no
+// longer.
 void TimeManager::BringBackClaimsFromTheFuture() {
   const DateTime now = TimeNow();
   bool changed = false;

@@ -247,8 +247,8 @@ void SimulatedLeague::EndLeague() {
   LeagueEnd();
 }
 
-// A clock set back only makes a season longer, by no more than one whole season: one that by the clock began
-// in the future begins again now, or else one launch with the clock ahead would keep it from ever ending.
+// A season that by the game's clock began in the future (a save from before the game kept its own clock, or a
+// damaged one) begins again now, or else it might never end; it lasts one whole season longer at most.
 void SimulatedLeague::CheckLeagueTimer() {
   if (GetLeagueStartTime() > TimeManager::TimeNow()) {
     StampStartTime();
