@@ -113,6 +113,11 @@ TEST_P(MenuLayout, TheQuestsBubbleLiesOverNoPageAndUnderAPopup) {
   const Playtest::Options options = Veteran(At(AfterTutorial()));
   WriteSave(options, "TesselMetaBadgeDataObject",
             R"({"navigationNotifications":{"DailyQuests":"Claim rewards!"}})");
+  // A quest that is there to claim, or the start takes the text back.
+  WriteSave(options, "TesselMetaDailyQuestsDataObject",
+            R"({"QuestsEnabled":true,"DailyQuestStartTime":"2030-05-01T09:00:00.0000000Z","CurrentQuests":[
+                {"Key":{"Id":"common_few","progressionId":6,"ProgressionCap":2},"Value":{"Key":0,"Value":0}}]})");
+  WriteSave(options, "TesselMetaProgressionDataObject", R"({"Progressions":[{"Key":6,"Value":2}]})");
   StartGame(options);
   Playtest::Wait(2);
   ASSERT_TRUE(UiInspector::ShowsText("Claim rewards!"));
