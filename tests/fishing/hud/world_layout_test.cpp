@@ -93,22 +93,8 @@ bool Shows(const std::string& path) {
   return std::ranges::any_of(shown, [&](const auto& part) { return part.first.ends_with(path); });
 }
 
-// The pixels that a text's letters take across, with the room that the kit keeps between neighbours, and its
-// rectangle's height.
-Rect InkOf(const Text& text) {
-  constexpr float kNeighbourRoom = 24;
-  float left = kInfinity, right = -kInfinity;
-  for (const PlacedGlyph& glyph : text.Placed().glyphs) {
-    if (glyph.blank) continue;
-    left = std::min(left, glyph.position.x);
-    right = std::max(right, glyph.position.x + glyph.advance);
-  }
-  const Rect local = UiRect::Of(text.Owner()).LocalRect();
-  const Rect screen = ScreenRectOf(text.Owner());
-  const float scale = screen.Size().x / local.Size().x;
-  return {{screen.min.x + (left - kNeighbourRoom - local.min.x) * scale, screen.min.y},
-          {screen.min.x + (right + kNeighbourRoom - local.min.x) * scale, screen.max.y}};
-}
+// The room that the kit keeps between neighbours, in UI units.
+constexpr float kNeighbourRoom = 24;
 
 // Every catch scores between `least` and six times that before its skill bonus.
 void ScoreFrom(int least) {
@@ -139,7 +125,7 @@ TEST_P(WorldLayout, TheCatchPanelShowsAnyPointsBesideTheSkillBadge) {
     EXPECT_THAT(points->PlainText(),
                 testing::MatchesRegex(fmt::format("[0-9]{{{}}} points", ToText(least).size())));
     EXPECT_TRUE(points->Placed().fits);
-    EXPECT_FALSE(LiesOver(InkOf(*points), ScreenRectOf(*card->Find("Combo"))));
+    EXPECT_FALSE(LiesOver(InkOf(*points, kNeighbourRoom), ScreenRectOf(*card->Find("Combo"))));
     for (const char* label : {"Combo/ComboCaption", "Combo/ComboPoints"})
       EXPECT_TRUE(card->Find(label)->Get<Text>()->Placed().fits) << label;
     Playtest::Run("tap OK; wait 1");
