@@ -21,6 +21,10 @@ class ActiveSpot : public Component, public TriggerListener {
   static void Describe(Type<ActiveSpot>& type);
 
   ActiveSpotSize Size() const { return _activeSpotSize; }
+  // Up at the surface, where a lure can find it.
+  bool HasRisen() const;
+  // Whether the point lies over its trigger.
+  bool Covers(const Vec3& point) const;
 
  private:
   void Enabling() override;
