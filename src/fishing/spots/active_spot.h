@@ -21,7 +21,7 @@ class ActiveSpot : public Component, public TriggerListener {
   static void Describe(Type<ActiveSpot>& type);
 
   ActiveSpotSize Size() const { return _activeSpotSize; }
-  // Up at the surface, where a lure can find it.
+  // Half way up to the surface or more, where its ripples show.
   bool HasRisen() const;
   // Whether the point lies over its trigger.
   bool Covers(const Vec3& point) const;
