@@ -1,15 +1,18 @@
 #include "duels/duel_fixture.h"
 #include "engine/navigation/navigation.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
+#include "engine/ui/ui_inspector.h"
 #include "engine/ui/ui_rect.h"
 #include "fishing/catching/fishing_manager.h"
 #include "fishing/hud/ui_character_info.h"
 #include "fishing/islands/ui_bridge_info.h"
 #include "fishing/minigame/catching_ui.h"
+#include "fishing/rod/lure_base.h"
 #include "fishing/rod/rod.h"
 #include "fishing/spots/active_spot.h"
 #include "framework/tutorial/tutorial_manager.h"
@@ -436,6 +439,142 @@ TEST_P(WorldLayout, OnTheLuresPageTheCaptainLeavesTheLureInSight) {
     for (const char* text : {"ItemName", "Story"})
       EXPECT_FALSE(LiesOver(bubble, ScreenRectOf(*words->Find(text)))) << part << " over " << text;
     EXPECT_FALSE(LiesOver(bubble, card->pixels)) << part << " over " << card->object->Path();
+  }
+}
+
+// The way the player faces a shore, and the one in which the camera looks: towards -z, with -x on the right.
+struct Heading {
+  const char* name;
+  Vec3 direction;
+};
+const Heading kHeadings[] = {{"left", kRight}, {"right", -kRight}, {"away", -kForward}, {"toward", kForward}};
+
+// A shore on the first island from which one casts that way, and the player standing there facing it.
+bool StandAtAShoreFacing(const Vec3& middle, const Vec3& direction) {
+  constexpr float kSearchStep = 5;
+  constexpr int kSearchReach = 4;
+  for (int x = -kSearchReach; x <= kSearchReach; ++x) {
+    for (int z = -kSearchReach; z <= kSearchReach; ++z) {
+      const std::optional<Vec3> origin =
+          Navigation::Sample(middle + Vec3(x, 0, z) * kSearchStep, kSearchStep);
+      if (!origin) continue;
+      World::JumpTo(*origin);
+      const std::optional<Vec3> shore = ShoreTowards(direction);
+      if (!shore) continue;
+      World::JumpTo(*shore);
+      PlayerCharacter::CharacterController()->Owner().SetRotation(LookRotation(direction));
+      Playtest::Wait(1);
+      if (CanCast()) return true;
+    }
+  }
+  return false;
+}
+
+// The controls of the HUD that are shown now: what can be touched, and the panels that cannot.
+std::vector<std::pair<std::string, Rect>> ShownControls() {
+  std::vector<std::pair<std::string, Rect>> controls;
+  for (const UiElement& element : UiInspector::Elements()) {
+    const std::string path = element.object->Path();
+    // The joystick takes a finger anywhere; only its base is drawn.
+    if (element.kind != UiElement::Kind::Text && path.starts_with("Hud/") && path != "Hud/Joystick")
+      controls.emplace_back(path, element.pixels);
+  }
+  const Ref<SceneObject> hud = Scenes::FindNamed("Hud");
+  for (const char* path :
+       {"Joystick/Base", "SafeArea/MenuGroup/Daily/Tournament", "SafeArea/Bag", "Catching/CatchMeter"}) {
+    const Ref<SceneObject> panel = hud->Find(path);
+    if (IsShown(*panel)) controls.emplace_back(panel->Path(), ScreenRectOf(*panel));
+  }
+  return controls;
+}
+
+// In pixels from the screen's edges.
+constexpr float kScreenMargin = 16;
+
+// A point of the world, and the part of the screen around it that has to be in sight.
+void ExpectInSight(const std::string& what, const Vec3& point, float around = 0) {
+  const Vec3 pixel = Camera::Main()->WorldToScreen(point);
+  const Rect seen{Vec2(pixel) - around, Vec2(pixel) + around};
+  ASSERT_GT(pixel.z, 0) << what;
+  EXPECT_GE(seen.min.x, kScreenMargin) << what;
+  EXPECT_GE(seen.min.y, kScreenMargin) << what;
+  EXPECT_LE(seen.max.x, Screen::Size().x - kScreenMargin) << what;
+  EXPECT_LE(seen.max.y, Screen::Size().y - kScreenMargin) << what;
+  for (const auto& [control, rect] : ShownControls())
+    EXPECT_FALSE(Overlap(seen, rect) || rect.Contains(seen.min)) << what << " under " << control;
+}
+
+void ExpectThePlayerInSight() {
+  constexpr float kHeight = 1.7f;
+  const Vec3 feet = World::PlayerPosition();
+  ExpectInSight("the player's feet", feet);
+  ExpectInSight("the player's head", feet + kUp * kHeight);
+  const Ref<SceneObject> tag = Scenes::FindNamed("Overlays")->Find("PlayerTag/Tag/Name");
+  if (!IsShown(*tag)) return;
+  const Rect rect = ScreenRectOf(*tag);
+  const Rect screen{Vec2(0), Screen::Size()};
+  EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max)) << "the player's tag";
+  for (const auto& [control, rectOfControl] : ShownControls())
+    EXPECT_FALSE(LiesOver(rect, rectOfControl)) << "the player's tag under " << control;
+}
+
+Vec3 FloatPosition() { return Rod::GetCurrentLure()->Get<LureBase>()->FloatPosition(); }
+
+TEST_P(WorldLayout, TheCameraKeepsThePlayerTheAimAndTheFloatInSight) {
+  // Seconds in which the camera comes to rest on the aim, which it follows lazily.
+  constexpr double kFramingSeconds = 8;
+  // The pixels round the farthest aim point that its marker takes.
+  constexpr float kMarkerPixels = 20;
+  Enter();
+  SendAllAway();
+  Bot bot;
+  const Ref<CatchingUI> game = Scenes::Find<CatchingUI>();
+  const Vec3 start = World::PlayerPosition();
+  for (const Heading& heading : kHeadings) {
+    SCOPED_TRACE(heading.name);
+    ASSERT_TRUE(StandAtAShoreFacing(start, heading.direction));
+    Playtest::Wait(kFramingSeconds);
+    Picture(fmt::format("aim-{}", heading.name));
+    const Ref<Rod> rod = Scenes::Find<Rod>();
+    const Vec3 farthest = rod->Owner().Find("Points")->Children().back()->Position();
+    {
+      SCOPED_TRACE("aiming");
+      ExpectThePlayerInSight();
+      ExpectInSight("the aim's end", farthest, kMarkerPixels);
+    }
+
+    // As far as it goes.
+    Playtest::Until("the far end", [&] { return glm::distance(rod->AimPosition(), farthest) < 0.3f; }, 5);
+    Playtest::Run("key Space down; key Space up");
+    Playtest::Until(
+        "the float landing",
+        [] {
+          return PlayerCharacter::isFishing && Rod::GetCurrentLure() &&
+                 Rod::GetCurrentLure()->Get<LureBase>()->HasLanded();
+        },
+        5);
+    Playtest::Until(
+        "a bite",
+        [&] {
+          SCOPED_TRACE("waiting");
+          ExpectThePlayerInSight();
+          ExpectInSight("the float", FloatPosition());
+          return game->IsPlaying();
+        },
+        30);
+    Picture(fmt::format("bite-{}", heading.name));
+    int frame = 0;
+    ReelIn(bot, [&] {
+      if (!game->IsPlaying()) return;
+      SCOPED_TRACE("reeling");
+      ExpectThePlayerInSight();
+      ExpectInSight("the hooked fish", FloatPosition());
+      if (++frame == 5 * Playtest::kFramesPerSecond) Picture(fmt::format("reel-{}", heading.name));
+    });
+    // Unless it got away.
+    Playtest::Until(
+        "the catch panel", [&] { return game->IsShowingCatch() || !PlayerCharacter::isFishing; }, 10);
+    if (AdmireCatch(bot)) Playtest::Wait(1);
   }
 }
 
