@@ -1,9 +1,11 @@
 #include "engine/render/follow_camera.h"
 
 #include "engine/engine.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/target_group.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/ui/ui_rect.h"
 
 namespace Pelorix {
 namespace {
@@ -17,6 +19,32 @@ Ref<FollowCamera> leader;
 // Before whatever follows the camera in its turn.
 const FrameSystem kFollowTargets(FramePhase::Follow, &FollowCamera::FollowAll, -10);
 
+// Steps of halving the range of distances in which the nearest that fits a frame is sought.
+constexpr int kFittingSteps = 32;
+// A later frame has to bring the view this much nearer to be taken, so that the choice does not flicker.
+constexpr float kFittingTolerance = 0.5f;
+
+// Spheres in the view's space, and a frame as the slopes of its edges from the view's axis. For a camera at
+// `depth` along the view's axis, the range of its place across (axis 0) or up (axis 1) in which every sphere
+// lies inside the frame; empty when the first exceeds the second.
+Vec2 PlacesWithin(const std::vector<Vec4>& spheres, const Rect& slopes, float depth, int axis) {
+  Vec2 range(-kInfinity, kInfinity);
+  for (const Vec4& sphere : spheres) {
+    const float ahead = sphere.z - depth;
+    range.x = std::max(range.x, sphere[axis] + sphere.w - slopes.max[axis] * ahead);
+    range.y = std::min(range.y, sphere[axis] - sphere.w - slopes.min[axis] * ahead);
+  }
+  return range;
+}
+
+bool FitsAt(const std::vector<Vec4>& spheres, const Rect& slopes, float depth) {
+  for (int axis = 0; axis < 2; ++axis) {
+    const Vec2 range = PlacesWithin(spheres, slopes, depth, axis);
+    if (range.x > range.y) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 REGISTER_TYPE(FollowCamera);
@@ -29,6 +57,7 @@ void FollowCamera::Describe(Type<FollowCamera>& type) {
       .Field("minDistance", &FollowCamera::_minDistance)
       .Field("maxDistance", &FollowCamera::_maxDistance)
       .Field("fill", &FollowCamera::_fill)
+      .Field("frames", &FollowCamera::_frames)
       .Field("blendSeconds", &FollowCamera::_blendSeconds);
 }
 
@@ -56,12 +85,14 @@ void FollowCamera::FollowAll() {
   best->Lead(*camera);
 }
 
-std::optional<Vec3> FollowCamera::Goal(const Camera& camera) const {
+std::optional<FollowCamera::Aim> FollowCamera::Goal(const Camera& camera) const {
   std::vector<Vec4> spheres = _group ? _group->Spheres() : std::vector<Vec4>();
   if (spheres.empty()) return std::nullopt;
   const Quat rotation = Owner().Rotation();
+  std::vector<Vec4> inFrame;
   Bounds box{Vec3(kInfinity), Vec3(-kInfinity)};
   for (Vec4& sphere : spheres) {
+    inFrame.emplace_back(glm::conjugate(rotation) * Vec3(sphere), sphere.w);
     const Vec3 inView = glm::conjugate(rotation) * (Vec3(sphere) + _offset);
     sphere = Vec4(inView, sphere.w);
     box = {glm::min(box.min, inView - sphere.w), glm::max(box.max, inView + sphere.w)};
@@ -72,19 +103,93 @@ std::optional<Vec3> FollowCamera::Goal(const Camera& camera) const {
     const Vec2 needed = (glm::abs(Vec2(fromCenter)) + sphere.w) / (camera.HalfSizeAt(1) * _fill);
     distance = std::max(distance, std::max(needed.x, needed.y) - fromCenter.z);
   }
-  return rotation * (box.Center() - kForward * std::min(distance, _maxDistance));
+  const Vec3 centred = box.Center() - kForward * std::min(distance, _maxDistance);
+  const std::vector<Rect> frames = ShownFrames();
+  if (frames.empty()) return Aim{rotation * centred};
+
+  // The members' own places count here, without the offset.
+  const Vec2 half = camera.HalfSizeAt(1);
+  const float farthest = box.Center().z - _maxDistance;
+  std::optional<Vec3> best;
+  Rect bestSlopes;
+  for (const Rect& frame : frames) {
+    const Rect slopes{(frame.min * 2.0f - 1.0f) * half, (frame.max * 2.0f - 1.0f) * half};
+    Vec3 goal = centred;
+    if (!FitsAt(inFrame, slopes, goal.z)) {
+      // Nearer fits less: the nearest that fits lies between the two.
+      float fits = farthest, fails = goal.z;
+      if (FitsAt(inFrame, slopes, fits)) {
+        for (int step = 0; step < kFittingSteps; ++step) {
+          const float between = (fits + fails) / 2;
+          (FitsAt(inFrame, slopes, between) ? fits : fails) = between;
+        }
+      }
+      goal.z = fits;
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+      const Vec2 range = PlacesWithin(inFrame, slopes, goal.z, axis);
+      goal[axis] = range.x <= range.y ? std::clamp(goal[axis], range.x, range.y) : (range.x + range.y) / 2;
+    }
+    if (!best || goal.z > best->z + kFittingTolerance) {
+      best = goal;
+      bestSlopes = slopes;
+    }
+  }
+  Aim aim{rotation * *best, bestSlopes, {}};
+  for (const Vec4& sphere : inFrame) aim.members.emplace_back(sphere);
+  return aim;
+}
+
+std::vector<Rect> FollowCamera::ShownFrames() const {
+  std::vector<Rect> frames;
+  const Vec2 screen = Screen::Size();
+  if (screen.x <= 0 || screen.y <= 0) return frames;
+  for (const Ref<SceneObject>& set : _frames) {
+    if (!set || !set->IsActiveInHierarchy()) continue;
+    for (const Ref<SceneObject>& child : set->Children()) {
+      const Ref<UiRect> frame = child->Get<UiRect>();
+      if (!frame || !child->IsActiveInHierarchy()) continue;
+      const Rect pixels = frame->ScreenRect();
+      if (pixels.Size().x > 0 && pixels.Size().y > 0)
+        frames.push_back({pixels.min / screen, pixels.max / screen});
+    }
+    return frames;
+  }
+  return frames;
 }
 
 void FollowCamera::Follow(const Camera& camera) {
-  const std::optional<Vec3> goal = Goal(camera);
+  const std::optional<Aim> goal = Goal(camera);
   if (!goal) return;
   const Quat rotation = Owner().Rotation();
-  Vec3 lag = glm::conjugate(rotation) * (Owner().Position() - *goal);
+  Vec3 lag = glm::conjugate(rotation) * (Owner().Position() - goal->position);
   for (int axis = 0; axis < 3; ++axis) {
     lag[axis] *= _snaps || Damping[axis] <= 0 ? 0 : std::pow(kGapLeft, GameTime::Delta() / Damping[axis]);
   }
   _snaps = false;
-  Owner().SetPosition(*goal + rotation * lag);
+  if (goal->slopes) {
+    // Where a member's centre would leave the frame, only as much of the lag is kept as keeps it inside.
+    const Vec3 inView = glm::conjugate(rotation) * goal->position;
+    const auto keeps = [&](float share) {
+      const Vec3 place = inView + lag * share;
+      std::vector<Vec4> centres;
+      for (const Vec3& member : goal->members) centres.emplace_back(member, 0);
+      for (int axis = 0; axis < 2; ++axis) {
+        const Vec2 range = PlacesWithin(centres, *goal->slopes, place.z, axis);
+        if (place[axis] < range.x || place[axis] > range.y) return false;
+      }
+      return true;
+    };
+    if (!keeps(1)) {
+      float kept = 0, lost = 1;
+      for (int step = 0; step < kFittingSteps; ++step) {
+        const float between = (kept + lost) / 2;
+        (keeps(between) ? kept : lost) = between;
+      }
+      lag *= kept;
+    }
+  }
+  Owner().SetPosition(goal->position + rotation * lag);
 }
 
 void FollowCamera::Lead(Camera& camera) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -11,6 +12,12 @@ class TargetGroup;
 
 // A viewpoint that keeps its own rotation and slides about so that a TargetGroup stays in view. The main
 // camera takes the pose of the one with the highest priority, and glides over when that changes.
+//
+// It centres the group, and draws back until the group takes no more than `fill` of the screen. Frames, the
+// rectangles of a canvas that a HUD leaves free, keep the group inside one of them too: the one in which it
+// can be seen nearest. Where centring would put a member outside it the view slides over, and where the frame
+// is too small it draws back further. However lazily it follows, it keeps up with a member that is about to
+// leave the frame.
 class FollowCamera : public Component {
  public:
   static void Describe(Type<FollowCamera>& type);
@@ -30,7 +37,16 @@ class FollowCamera : public Component {
   void Enabling() override;
   void Disabling() override;
 
-  std::optional<Vec3> Goal(const Camera& camera) const;
+  struct Aim {
+    Vec3 position{0};
+    // The frame that it keeps the group in, as the slopes of its edges from the view's axis.
+    std::optional<Rect> slopes;
+    // The members' centres, in the view's space.
+    std::vector<Vec3> members;
+  };
+  std::optional<Aim> Goal(const Camera& camera) const;
+  // Those of the first set that is shown, in 0..1 of the screen from the bottom left.
+  std::vector<Rect> ShownFrames() const;
   void Follow(const Camera& camera);
   void Lead(Camera& camera);
 
@@ -39,6 +55,9 @@ class FollowCamera : public Component {
   float _minDistance = 21;
   float _maxDistance = 60;
   Vec2 _fill{1, 0.7f};  // How much of the screen's width and height the group may take.
+  // Sets of frames, each a UiRect among the set's children. Only the first set that is active counts; with
+  // none, the whole screen.
+  std::vector<Ref<SceneObject>> _frames;
   float _blendSeconds = 1;
 
   bool _snaps = true;

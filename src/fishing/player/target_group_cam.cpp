@@ -33,11 +33,11 @@ void TargetGroupCam::OnCharacterSpawned(const Ref<SceneObject>& character) {
   _targetGroup->AddMember(character, kTargetWeight, kTargetRadius);
 }
 
-void TargetGroupCam::AddTarget(const Ref<SceneObject>& target) {
+void TargetGroupCam::AddTarget(const Ref<SceneObject>& target, float extraRoom) {
   std::erase_if(_currentTargets, [](const Ref<SceneObject>& known) { return !known; });
   if (!_targetGroup || std::ranges::find(_currentTargets, target) != _currentTargets.end()) return;
   _currentTargets.push_back(target);
-  _targetGroup->AddMember(target, kTargetWeight, kTargetRadius);
+  _targetGroup->AddMember(target, kTargetWeight, kTargetRadius + extraRoom);
 }
 
 void TargetGroupCam::RemoveTarget(const Ref<SceneObject>& target) {

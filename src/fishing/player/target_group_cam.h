@@ -13,7 +13,8 @@ class TargetGroup;
 // camera every call does nothing.
 class TargetGroupCam : public Component {
  public:
-  static void AddTarget(const Ref<SceneObject>& target);
+  // The camera leaves room round it, and `extraRoom` more for one that moves about.
+  static void AddTarget(const Ref<SceneObject>& target, float extraRoom = 0);
   static void RemoveTarget(const Ref<SceneObject>& target);
   // Also stops the ramp that was started last.
   static void SetDamping(float value);

@@ -23,6 +23,9 @@ namespace {
 
 constexpr float kWalkingDamping = 0.5f;
 constexpr float kAimingDamping = 8;
+// Framed from the throw on, round the float: some of the room in which a hooked fish drags it about, since
+// the camera hardly moves in the fight. It keeps up with a fish that goes farther.
+constexpr float kHookedFishRoom = 2;
 constexpr float kDampingEaseSeconds = 1;
 constexpr float kStillnessSeconds = 0.5f;
 constexpr float kStillnessDistance = 1;
@@ -164,13 +167,16 @@ Routine Rod::ZoomOutWhenStill() {
 
 void Rod::CastLure() {
   if (!IsAiming()) return;
+  if (CurrentTutorialStage() == TutorialStepIds::Step6 &&
+      !FishingManager::Instance()->IsOnActiveSpot(AimPosition()))
+    return OnCastRefused.Raise();
   FishingGameAudioManager::Instance()->PlaySFX(SFX::RodCasting, Owner(), kInfinity);
   OnCastingLure.Raise();
   OnCastingEnded.Raise();
 
   _currentLure = CreateLure();
   TargetGroupCam::RemoveTarget(FarthestPoint());
-  TargetGroupCam::AddTarget(_currentLure);
+  TargetGroupCam::AddTarget(_currentLure, kHookedFishRoom);
   StopAllRoutines();
   _throw = Start(LureThrowAnimation(_currentLure, AimPosition()));
 

@@ -75,5 +75,51 @@ TEST(FollowCamera, DampsEachAxisAndYieldsToAHigherPriority) {
   EXPECT_LT(OffCenter(rig->Find("Lure")), 1e-3f);
 }
 
+// A band across the middle of a screen of 1080 by 1920 units, and a column down it.
+const std::string kFrames = R"(
+- name: Hud
+  use: ui/canvas
+  children:
+    - name: Frames
+      UiRect: {anchor: fill}
+      children:
+        - {name: Band, UiRect: {anchor: fill, inset: [100, 700, 100, 700]}}
+        - {name: Column, UiRect: {anchor: fill, inset: [300, 200, 300, 200]}}
+)";
+
+TEST(FollowCamera, KeepsItsGroupInTheFrameWhereItComesNearestAndKeepsUpWithAMemberLeavingIt) {
+  constexpr float kBandLeft = 100.0f / 1080, kBandRight = 980.0f / 1080;
+  Playtest::Prepare({});
+  std::string rigInFrames = kRig;
+  rigInFrames.replace(rigInFrames.find("priority: 1}"), 12, "priority: 1, frames: [/Hud/Frames]}");
+  const Ref<SceneObject> hud = Spawn(kFrames + rigInFrames);
+  const Ref<SceneObject> rig = Scenes::FindNamed("Rig");
+  const Ref<FollowCamera> near = rig->Find("Near")->Get<FollowCamera>();
+  const Ref<SceneObject> player = rig->Find("Player");
+  const Ref<SceneObject> lure = rig->Find("Lure");
+  Playtest::Step();
+  EXPECT_LT(OffCenter(player), 1e-3f) << "a group that fits is centred";
+
+  rig->Find("Near")->Get<TargetGroup>()->AddMember(lure, 1, 2);
+  Playtest::Wait(1);
+  const auto across = [](const Vec3& point) { return Camera::Main()->WorldToViewport(point).x; };
+  EXPECT_NEAR(across(player->Position() - kRight * 2.0f), kBandRight, 0.01f) << "the band, which is wider";
+  EXPECT_NEAR(across(lure->Position() + kRight * 2.0f), kBandLeft, 0.01f);
+
+  hud->Find("Frames")->SetActive(false);
+  Playtest::Wait(1);
+  EXPECT_NEAR(across(player->Position() - kRight * 2.0f), 1, 0.01f) << "without frames, the whole screen";
+  hud->Find("Frames")->SetActive(true);
+  Playtest::Wait(1);
+
+  // Still near enough that the whole group fits in the band.
+  near->Damping = Vec3(20);
+  for (int frame = 0; frame < 10; ++frame) {
+    lure->SetPosition(lure->Position() + kRight * 0.3f);
+    Playtest::Step();
+    EXPECT_GE(across(lure->Position()), kBandLeft - 1e-3f) << "it lags, but not out of the frame";
+  }
+}
+
 }  // namespace
 }  // namespace Pelorix

@@ -156,7 +156,7 @@ bool AimAndCast(Bot& bot) {
   return PlayerCharacter::isFishing;
 }
 
-bool ReelIn(Bot& bot) {
+bool ReelIn(Bot& bot, const std::function<void()>& eachFrame) {
   const Ref<CatchingUI> game = Scenes::Find<CatchingUI>();
   const std::optional<Vec2> button = game && game->IsPlaying() ? Bot::Find("ReelButton") : std::nullopt;
   if (!button) return false;
@@ -167,6 +167,7 @@ bool ReelIn(Bot& bot) {
   while (game && game->IsPlaying()) {
     const Vec2 zone = game->TargetRange();
     thumb.Hold(reflexes.WantsToReel((zone.x + zone.y) / 2 - game->BobberPosition()));
+    if (eachFrame) eachFrame();
   }
   // A fight that the duel's clock cut short is not a loss.
   if (!game || inDuel != DuelManager::IsDuelActive()) return true;

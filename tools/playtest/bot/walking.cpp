@@ -109,18 +109,6 @@ bool IsNearDuelArea(const Vec3& place) {
   return area && glm::distance(area->Owner().Position(), place) < kClearOfDuelArea;
 }
 
-// The first place along that line from which one can cast onwards.
-std::optional<Vec3> ShoreTowards(const Vec3& direction) {
-  for (float distance = 0; distance < kShoreSearchRange; distance += kShoreSearchStep) {
-    const auto stand =
-        Navigation::Sample(PlayerPosition() + direction * distance, kShoreSearchStep, OpenAreas());
-    if (!stand || !HasOpenWater(*stand, direction) || IsNearDuelArea(*stand)) continue;
-    if (!CanBeWalkedTo(*stand)) return std::nullopt;
-    return Navigation::Sample(*stand + direction * kShoreSearchStep, kClearOfLand, OpenAreas());
-  }
-  return std::nullopt;
-}
-
 // Also where the cast button is lit: there was no open water under the marker, or it would have cast.
 bool LookForShore(Bot& bot) {
   if (!CanWalk()) return false;
@@ -167,6 +155,17 @@ bool WalkTowards(Bot& bot, const Vec3& goal, double seconds) {
     steering.Push(*heading);
   }
   return false;
+}
+
+std::optional<Vec3> ShoreTowards(const Vec3& direction) {
+  for (float distance = 0; distance < kShoreSearchRange; distance += kShoreSearchStep) {
+    const auto stand =
+        Navigation::Sample(PlayerPosition() + direction * distance, kShoreSearchStep, OpenAreas());
+    if (!stand || !HasOpenWater(*stand, direction) || IsNearDuelArea(*stand)) continue;
+    if (!CanBeWalkedTo(*stand)) return std::nullopt;
+    return Navigation::Sample(*stand + direction * kShoreSearchStep, kClearOfLand, OpenAreas());
+  }
+  return std::nullopt;
 }
 
 void Face(Bot& bot, const Vec3& direction) {

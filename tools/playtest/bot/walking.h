@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 
 // Getting about the islands by joystick or keys, for habits and tests to put together.
@@ -15,6 +17,9 @@ bool CanBeWalkedTo(const Vec3& place);
 bool WalkTowards(Bot& bot, const Vec3& goal, double seconds = 3);
 // Turns on the spot, as far as the bot's hands allow.
 void Face(Bot& bot, const Vec3& direction);
+// The first place from where the player stands along that line, within a short walk, from which one can cast
+// onwards in that direction.
+std::optional<Vec3> ShoreTowards(const Vec3& direction);
 // Heads for a shore nearby from which one can cast, and faces the water there. False when it sees none.
 bool WalkToShore(Bot& bot);
 
