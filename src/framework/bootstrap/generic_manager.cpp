@@ -21,7 +21,21 @@ void ManagerBase::Wake() {
 
 void ManagerBase::OnAwake() {
   StartInitialization();
-  Start(InitializeManager());
+  Start(InitializeWithoutHoldingUp());
+}
+
+Routine ManagerBase::InitializeWithoutHoldingUp() {
+  std::string fault;
+  try {
+    co_await InitializeManager();
+  } catch (const std::exception& error) {
+    fault = error.what();
+  }
+  if (fault.empty()) co_return;
+  const std::string name = TypeName(typeid(*this));
+  Log::Error("{} could not initialise: {}", name, fault);
+  OnInitializationFailed.Raise(name);
+  if (!_initializationEnded) EndInitialization();
 }
 
 Routine ManagerBase::InitializeManager() {
@@ -32,6 +46,7 @@ Routine ManagerBase::InitializeManager() {
 void ManagerBase::StartInitialization() { Report(*this, ManagerStatus::WaitForMe); }
 
 void ManagerBase::EndInitialization() {
+  _initializationEnded = true;
   Report(*this, ManagerStatus::Done);
   InitializationDone();
 }
