@@ -20,8 +20,8 @@ namespace Pelorix {
 // read. A save outside a frame is written at once.
 class SaveGameManager : public GenericManager<SaveGameManager> {
  public:
-  // No record of the game comes near this: the largest are a few dozen KiB. A file that holds more is set
-  // aside as damaged without being read.
+  // No record of the game comes near this: the largest, the league's, holds a few KiB. A file that holds more
+  // is set aside as damaged without being read.
   static constexpr size_t kLargestRecordBytes = 16 << 20;
   // The journal's name in the data directory.
   static constexpr const char* kJournal = "SaveJournal";
