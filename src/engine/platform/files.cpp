@@ -72,6 +72,7 @@ void Sync(const Descriptor& file, const std::string& path) {
   Check(Step::Sync, "write", path);
   if (fsync(file.value) != 0) Fail("write", path);
 }
+
 // A pipe or a device in a file's place would hold a read up for ever, or never let it end.
 void RequireRegularFile(const struct stat& status, const std::string& path) {
   if (!S_ISREG(status.st_mode))

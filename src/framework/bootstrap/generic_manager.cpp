@@ -1,5 +1,7 @@
 #include "framework/bootstrap/generic_manager.h"
 
+#include <optional>
+
 #include "framework/bootstrap/game_bootstrapper.h"
 
 namespace Pelorix {
@@ -25,15 +27,17 @@ void ManagerBase::OnAwake() {
 }
 
 Routine ManagerBase::InitializeWithoutHoldingUp() {
-  std::string fault;
+  std::optional<std::string> fault;
   try {
     co_await InitializeManager();
   } catch (const std::exception& error) {
     fault = error.what();
+  } catch (...) {
+    fault = "an error of no known kind";
   }
-  if (fault.empty()) co_return;
+  if (!fault) co_return;
   const std::string name = TypeName(typeid(*this));
-  Log::Error("{} could not initialise: {}", name, fault);
+  Log::Error("{} could not initialise: {}", name, *fault);
   OnInitializationFailed.Raise(name);
   if (!_initializationEnded) EndInitialization();
 }
