@@ -181,8 +181,8 @@ TEST(ShopCatalogue, ABadEntryCostsOnlyItself) {
     "iap_type": {"enabled":1, "iapId":"shardpack2", "payouts":[{"payoutId":3, "subtype":"Iap2"}]},
     "iap_kind": {"enabled":1, "iapId":"shardpack3", "payouts":[{"payoutId":1, "subtype":"Pack", "value":1}]},
     "iap_case": {"enabled":1, "iapId":"shardpack4", "payouts":[{"payoutId":2, "subtype":"iap2"}]},
-    "iap_huge": {"enabled":1, "iapId":"unheard", "price":1e300, "currencyId":1, "more":true,
-                 "payouts":[{"payoutId":1, "subtype":"Coin", "value":1e300}]},
+    "iap_dear": {"enabled":1, "iapId":"unheard", "price":9999999, "currencyId":1, "more":true,
+                 "payouts":[{"payoutId":1, "subtype":"Coin", "value":9999999}]},
     "iap_good": {"enabled":1, "iapId":"GemPack2", "price":5, "payouts":[{"payoutId":1, "subtype":"Gem", "value":1}]})");
   StartGame(AfterTutorial());
   Playtest::Run("wait 1; tap ShopTab; wait 1; tap unheard/Buy; until text Not enough currency");
@@ -204,6 +204,11 @@ TEST(ShopCatalogue, AnEntryWhoseNumbersCannotBeRightIsNotSold) {
                     "payouts":[{"payoutId":1, "subtype":"Coin", "value":5}]},
     "iap_priceless": {"enabled":1, "iapId":"coinpack4", "price":5, "currencyId":-1,
                       "payouts":[{"payoutId":1, "subtype":"Coin", "value":5}]},
+    "iap_beyond": {"enabled":1, "iapId":"coinpack5", "price":1e300, "currencyId":1,
+                   "payouts":[{"payoutId":1, "subtype":"Coin", "value":5}]},
+    "iap_eight_digits": {"enabled":1, "iapId":"coinpack6", "price":10000000, "currencyId":1,
+                         "payouts":[{"payoutId":1, "subtype":"Coin", "value":5}]},
+    "iap_bounty": {"enabled":1, "iapId":"gempack4", "price":5, "payouts":[{"payoutId":1, "subtype":"Coin", "value":1e18}]},
     "iap_good": {"enabled":1, "iapId":"gempack2", "price":5, "payouts":[{"payoutId":1, "subtype":"Gem", "value":1}]})");
   server.Get("/config", [&](const auto&, auto& response) { response.body = answer; });
   Assets::Load<BootstrapConfigScriptable>("config/bootstrap")->RemoteServer = server.Serve() + "/config";

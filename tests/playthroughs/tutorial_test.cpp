@@ -4,6 +4,7 @@
 
 #include "duels/duel/duel_area_trigger.h"
 #include "duels/duel/duel_manager.h"
+#include "fishing/catching/fishing_manager.h"
 #include "fishing/rod/rod.h"
 #include "fishing/spots/active_spot.h"
 #include "fishing/state/fishing_game_manager.h"
@@ -121,6 +122,17 @@ TEST_P(UnrulyPlayer, FinishesAfterDoingAnythingAtEveryStage) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, UnrulyPlayer, testing::Range(1, 3));
 
+// The ripples' lesson takes a cast only while the marker is on one of them.
+void TapCast() {
+  const Ref<Rod> rod = Scenes::Find<Rod>();
+  if (CurrentTutorialStage() == Step6) {
+    Playtest::Until(
+        "the marker on the ripples",
+        [&] { return rod->IsAiming() && FishingManager::Instance()->IsOnActiveSpot(rod->AimPosition()); }, 5);
+  }
+  Playtest::Run("tap CastButton");
+}
+
 TEST(Tutorial, IsFinishedDespiteKeysCastsOnToTheGroundAndALostDuel) {
   Playtest::Launch({});
   for (const TutorialStepIds cast : {Step1, Step6}) {
@@ -132,14 +144,16 @@ TEST(Tutorial, IsFinishedDespiteKeysCastsOnToTheGroundAndALostDuel) {
     const auto sandbank = Spawn(
         "[{name: Sandbank, tag: Ground, layer: Ground, position: [12.5, 0, 23], BoxCollider: {size: [8, 0.4, "
         "15]}}]");
-    Playtest::Run("tap CastButton");
+    TapCast();
     EXPECT_EQ(int(CurrentTutorialStage()), int(cast) + 1);
     Playtest::Wait(3);
     EXPECT_EQ(CurrentTutorialStage(), cast);
     EXPECT_EQ(Count(Scenes::FindAll<ActiveSpot>()), cast == Step6 ? 2 : 0);
     sandbank->Destroy();
 
-    Playtest::Run("wait 0.3; tap CastButton; wait 1.5; key Escape down; key Escape up; wait 0.1");
+    Playtest::Wait(0.3);
+    TapCast();
+    Playtest::Run("wait 1.5; key Escape down; key Escape up; wait 0.1");
     EXPECT_TRUE(Rod::GetCurrentLure());
   }
 

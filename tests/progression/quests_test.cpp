@@ -164,6 +164,36 @@ TEST(Quests, AClockThatWasAheadHoldsThemAndTheFreePacksBackForOnePeriodAtMost) {
   });
 }
 
+// The quests' bubble at a start promises only what the page will show: not a set that the first visit
+// replaces, nor a set that this start has replaced.
+TEST(Quests, AtAStartTheirBubbleTellsOnlyOfTheSetThatThePageShows) {
+  Playtest::Options options = AfterTutorial();
+  const auto sitting = [&](const char* utc, bool announced, const std::function<void()>& play) {
+    options.utc = utc;
+    InOwnProcess([&] {
+      StartGame(options);
+      Playtest::Wait(1);
+      EXPECT_EQ(Badges().GetBadgeData().navigationNotifications.Contains(MenuIds::DailyQuests), announced)
+          << utc;
+      EXPECT_EQ(Badges().GetBadgeCountForMenu(MenuIds::DailyQuests), announced ? 1 : 0) << utc;
+      play();
+    });
+  };
+  sitting("2030-05-01T09:00:00Z", false, [] {
+    UnlockQuests();
+    FinishAllQuests();
+  });
+  sitting("2030-05-01T10:00:00Z", false, [] {
+    VisitQuests();
+    EXPECT_EQ(Quests().CountQuests(Claimable), 0);
+    Playtest::Run("tap HomeTab/Tab; wait 1.5");
+    FinishAllQuests();
+    EXPECT_TRUE(Badges().GetBadgeData().navigationNotifications.Contains(MenuIds::DailyQuests));
+  });
+  sitting("2030-05-01T11:00:00Z", true, [] {});
+  sitting("2030-05-03T11:00:00Z", false, [] { EXPECT_EQ(Quests().CountQuests(Claimable), 0); });
+}
+
 TEST(Quests, TheBotLeavesTheWorldToClaimThemAndItsNewLevel) {
   StartGame(AfterTutorial());
   UnlockQuests();

@@ -74,11 +74,16 @@ TEST(RecordingStream, ADamagedOneGivesWhatWasReadWhole) {
   EXPECT_EQ(Read(Header("Pendrake.Recording", "\2\0\0\0"s) + kScreen)->screenWidth, 0);
   EXPECT_TRUE(Log::Contains("Failed deserialization Recording wrong version: 2"));
 
-  // Cut within the frames of the third object.
+  // Cut within the frames of the third object, and within the second of three frames.
   const std::string bareObject = "\1a\0\0"s + kNone + kNone;
   const std::string threeObjects = Header("Pendrake.Recording") + kScreen + "\3\0\0\0"s + kOne;
   const std::string cutObject = "\1c\0\0"s + "\5\0\0\0"s + kOne + kFloat1 + kFloat2;
   EXPECT_EQ(Read(threeObjects + bareObject + bareObject + cutObject)->recordObjects.size(), 2u);
+  const std::string frame = kFloat1 + std::string(36, '\0');
+  const auto cutFrames = Deserializer::DeserializeFromBytes(Header("Pendrake.RecordObject") + "\1c\0\0"s +
+                                                            "\3\0\0\0"s + kOne + frame + frame.substr(0, 20));
+  ASSERT_TRUE(cutFrames.As<RecordObject>());
+  EXPECT_EQ(cutFrames.As<RecordObject>()->transforms.size(), 1u);
 
   const std::string event = Header("Pendrake.RecordEvent") + kFloat2 + Header("ButtonEvent") + "\4Menu"s;
   const auto negative = Read(Header("Pendrake.Recording") + kScreen + "\xFF\xFF\xFF\xFF"s + kOne + event +
@@ -103,21 +108,23 @@ TEST(RecordingStream, CostsNoMoreThanItsLength) {
   const std::string zeros(8 << 20, '\0');
   const std::string noObjects = Header("Pendrake.Recording") + kScreen + kNone;
 
-  // Two billion objects and two billion events are claimed, and refused before any is read.
+  // Two billion objects are claimed: those that are there are read, and the list ends with the data.
   const std::string bareObject = "\1a\0\0"s + kNone + kNone;
-  std::string bareObjects;
-  for (int i = 0; i < 1000; ++i) bareObjects += bareObject;
-  const auto objects =
-      Read(Header("Pendrake.Recording") + kScreen + "\xFF\xFF\xFF\x7F"s + kOne + bareObjects);
-  EXPECT_TRUE(objects->recordObjects.empty());
-  const auto events = Read(noObjects + "\xFF\xFF\xFF\x7F"s + zeros);
-  EXPECT_TRUE(events->recordEvents.empty());
+  const std::string countless = Header("Pendrake.Recording") + kScreen + "\xFF\xFF\xFF\x7F"s + kOne;
+  for (const int there : {1, 1000}) {
+    std::string bareObjects;
+    for (int i = 0; i < there; ++i) bareObjects += bareObject;
+    EXPECT_EQ(Read(countless + bareObjects)->recordObjects.size(), size_t(there));
+  }
   EXPECT_EQ(FailuresLogged(), 2);
 
-  // 65,536 events might fit, but each one fails within a byte: after a hundred the rest is taken as cut off.
-  const auto failing = Read(noObjects + "\0\0\1\0"s + zeros);
-  EXPECT_EQ(failing->recordEvents.size(), 100u);
-  EXPECT_EQ(FailuresLogged(), 2 + 101);
+  // 65,536 events, which might fit, or two billion: each one fails within a byte, and after a hundred the
+  // rest is taken as cut off.
+  for (const std::string& count : {"\0\0\1\0"s, "\xFF\xFF\xFF\x7F"s}) {
+    const auto failing = Read(noObjects + count + zeros);
+    EXPECT_EQ(failing->recordEvents.size(), 100u);
+  }
+  EXPECT_EQ(FailuresLogged(), 2 + 2 * 101);
 }
 
 TEST(RecordingStream, TheFuzzersCorpusReadsWithoutHarm) {

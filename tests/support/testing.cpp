@@ -7,7 +7,12 @@
 #include <cstdlib>
 
 #include "engine/platform/application.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/tree_builder.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/ui_rect.h"
 
 namespace Pelorix {
 
@@ -50,6 +55,35 @@ const std::string& PictureFolder() {
     return kept ? std::string(kept) : Playtest::MakeTemporaryDirectory();
   }();
   return folder;
+}
+
+Rect InkOf(const Text& text, float room) {
+  float left = kInfinity, right = -kInfinity;
+  for (const PlacedGlyph& glyph : text.Placed().glyphs) {
+    if (glyph.blank) continue;
+    left = std::min(left, glyph.position.x);
+    right = std::max(right, glyph.position.x + glyph.advance);
+  }
+  const Rect local = UiRect::Of(text.Owner()).LocalRect();
+  const Rect screen = UiRect::Of(text.Owner()).ScreenRect();
+  const float scale = screen.Size().x / local.Size().x;
+  return {{screen.min.x + (left - room - local.min.x) * scale, screen.min.y},
+          {screen.min.x + (right + room - local.min.x) * scale, screen.max.y}};
+}
+
+void ExpectFitsAmong(const Text& text, const std::vector<Ref<SceneObject>>& neighbours) {
+  const std::string path = text.Owner().Path();
+  EXPECT_TRUE(text.Owner().IsActiveInHierarchy()) << path;
+  EXPECT_TRUE(text.Placed().fits) << path << " \"" << text.PlainText() << "\"";
+  const Rect ink = InkOf(text);
+  EXPECT_TRUE(ink.min.x >= 0 && ink.min.y >= 0 && ink.max.x <= float(Screen::Width()) &&
+              ink.max.y <= float(Screen::Height()))
+      << path << " off the screen, from " << ink.min.x << " to " << ink.max.x;
+  constexpr float kTouchingPixels = 2;
+  for (const Ref<SceneObject>& neighbour : neighbours) {
+    EXPECT_FALSE(Overlap(ink, UiRect::Of(*neighbour).ScreenRect(), kTouchingPixels))
+        << path << " runs onto " << neighbour->Path();
+  }
 }
 
 }  // namespace Pelorix

@@ -12,6 +12,8 @@
 
 namespace Pelorix {
 
+class Text;
+
 // Brings objects to life that are written like a scene file, and gives the first of them.
 Ref<SceneObject> Spawn(const std::string& yaml);
 
@@ -27,5 +29,12 @@ void InAFrame(std::function<void()> act);
 // Where a test's pictures of the layout go: the folder that FISHING_PICTURES names, to be looked at after a
 // change to the layout, or else a temporary one.
 const std::string& PictureFolder();
+
+// The pixels that a text's letters take across, with `room` UI units more on either side, and its rectangle's
+// height.
+Rect InkOf(const Text& text, float room = 0);
+// A name or a number where it stands: whole at the size that it shrank to, inside the screen, and clear of
+// its neighbours.
+void ExpectFitsAmong(const Text& text, const std::vector<Ref<SceneObject>>& neighbours);
 
 }  // namespace Pelorix

@@ -5,6 +5,7 @@
 #include "duels/duel/duel_end_screen.h"
 #include "duels/duel/duel_manager.h"
 #include "duels/screens/reward_popup.h"
+#include "engine/core/format.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -16,6 +17,7 @@
 #include "fishing/player/player_character.h"
 #include "fishing/player/target_group_cam.h"
 #include "fishing/rod/lure.h"
+#include "fishing/rod/rod.h"
 #include "fishing/state/fishing_game_manager.h"
 #include "framework/highlight/highlighter.h"
 #include "framework/localization/localization_manager.h"
@@ -169,6 +171,8 @@ void FishingGameTutorialListener::ListenToTheGame() {
   using Self = FishingGameTutorialListener;
   ListenWhileEnabled(TutorialColliderObject::OnPlayerTriggerEnter, &Self::OnPlayerEnteredTutorialCollider);
   ListenWhileEnabled(Lure::OnLureGroundCollision, &Self::OnLureGroundCollision);
+  ListenWhileEnabled(Rod::OnCastRefused, &Self::OnCastRefused);
+  ListenWhileEnabled(FishingGameManager::OnFishInventoryChanged, &Self::OnFishInventoryChanged);
   ListenWhileEnabled(CatchingUI::OnTutorialSweetSpotEnter, &Self::OnTutorialSweetSpotEnter);
   ListenWhileEnabled(CatchingUI::OnTutorialSweetSpotExit, &Self::OnTutorialSweetSpotExit);
   ListenWhileEnabled(NavMeshCharacterController::OnInputActivated, &Self::OnInputActivated);
@@ -286,12 +290,18 @@ void FishingGameTutorialListener::Complete() {
   OnTutorialCompleted.Raise();
 }
 
+void FishingGameTutorialListener::Repeat() {
+  if (const auto* row = Config<TutorialUIObjectWrapperScriptable>()->TryToGetStep(CurrentTutorialStage()))
+    SetMessage(*row);
+}
+
 bool FishingGameTutorialListener::HasBubble() const {
   return _tutorialBubble && _tutorialBubbleLabel && _tutorialBubbleTweenObject;
 }
 
+// The words may count the fish that the free fishing still asks for.
 void FishingGameTutorialListener::ShowBubble(const std::string& localizationKey) {
-  _tutorialBubbleLabel->SetText(Localize(localizationKey));
+  _tutorialBubbleLabel->SetText(FormatPattern(Localize(localizationKey), {CatchingUI::TutorialFishToGo()}));
   _tutorialBubble->SetActive(true);
 }
 
@@ -348,6 +358,15 @@ void FishingGameTutorialListener::OnLureGroundCollision() {
   if (!firstCast && !IsAt(Step7) && !IsAt(Step8)) return;
   _messageClosing.Stop();
   MoveTo(firstCast ? Step1 : Step6);
+}
+
+// The marker missed the ripples: the captain asks again.
+void FishingGameTutorialListener::OnCastRefused() {
+  if (IsAt(Step6)) Repeat();
+}
+
+void FishingGameTutorialListener::OnFishInventoryChanged() {
+  if (IsAt(Step13)) Repeat();
 }
 
 void FishingGameTutorialListener::OnTutorialSweetSpotEnter() {

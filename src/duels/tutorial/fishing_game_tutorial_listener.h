@@ -47,6 +47,8 @@ class FishingGameTutorialListener final : public Component {
   void BeginLesson(TutorialStepIds step, TutorialStepIds oldStep);
   void ShowTheWay(TutorialStepIds step);
   void Complete();
+  // Says the present step's words again.
+  void Repeat();
 
   bool HasBubble() const;
   void ShowBubble(const std::string& localizationKey);
@@ -61,6 +63,8 @@ class FishingGameTutorialListener final : public Component {
 
   void OnPlayerEnteredTutorialCollider(const Ref<TutorialColliderObject>& area);
   void OnLureGroundCollision();
+  void OnCastRefused();
+  void OnFishInventoryChanged();
   void OnTutorialSweetSpotEnter();
   void OnTutorialSweetSpotExit();
   void OnInputActivated();

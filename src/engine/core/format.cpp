@@ -55,22 +55,6 @@ std::string ShiftLetters(std::string_view text, char from, char to) {
   return result;
 }
 
-// Takes one character off the front of `text`.
-char32_t TakeCharacter(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  text.remove_prefix(1);
-  if (lead < 0x80) return lead;
-  if (lead < 0xC2 || lead > 0xF4) return kReplacementCharacter;
-  const int following = lead >= 0xF0 ? 3 : (lead >= 0xE0 ? 2 : 1);
-  char32_t character = lead & (0x3F >> following);
-  for (int i = 0; i < following; ++i) {
-    if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacementCharacter;
-    character = character << 6 | (text.front() & 0x3F);
-    text.remove_prefix(1);
-  }
-  return character <= 0x10FFFF ? character : kReplacementCharacter;
-}
-
 }  // namespace
 
 std::string ToText(float value) { return fmt::format("{}", value); }
@@ -140,6 +124,21 @@ std::string_view Trim(std::string_view text) {
 
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
 std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+
+char32_t TakeCharacter(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  text.remove_prefix(1);
+  if (lead < 0x80) return lead;
+  if (lead < 0xC2 || lead > 0xF4) return kReplacementCharacter;
+  const int following = lead >= 0xF0 ? 3 : (lead >= 0xE0 ? 2 : 1);
+  char32_t character = lead & (0x3F >> following);
+  for (int i = 0; i < following; ++i) {
+    if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacementCharacter;
+    character = character << 6 | (text.front() & 0x3F);
+    text.remove_prefix(1);
+  }
+  return character <= 0x10FFFF ? character : kReplacementCharacter;
+}
 
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string characters;

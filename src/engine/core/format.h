@@ -50,6 +50,8 @@ std::string ToUpper(std::string_view text);
 
 // Malformed UTF-8 decodes to U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+// Takes one character off the front of a text that is not empty.
+char32_t TakeCharacter(std::string_view& text);
 std::string EncodeUtf8(std::u32string_view characters);
 int CharacterCount(std::string_view text);
 std::string FirstCharacters(std::string_view text, int count);

@@ -2,8 +2,28 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+
+#ifdef __linux__
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+#endif
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -26,6 +46,90 @@ void GiveLargeBlocksBackWhenFreed() {
   mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlockBytes);
 #endif
 }
+
+#ifdef __linux__
+// The desktop's opener, which hands an address to the browser that the player chose.
+constexpr const char* kOpenerName = "xdg-open";
+// An opener answers within a moment when it passes the page on or finds no browser. One that runs a browser
+// itself stays until the browser closes, so past this wait it has taken the page. The game's frame waits that
+// long at most, and only when the player asked for a page.
+constexpr auto kOpenerAnswerWait = std::chrono::milliseconds(1000);
+constexpr auto kOpenerPollInterval = std::chrono::milliseconds(5);
+
+// Openers that were still running when the game stopped waiting; reaped later so that none lingers.
+std::vector<pid_t> openersStillRunning;
+
+void ReapOpenersThatEnded() {
+  std::erase_if(openersStillRunning, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+}
+
+std::optional<std::string> FindOnPath(std::string_view name) {
+  const char* path = std::getenv("PATH");
+  if (!path) return std::nullopt;
+  for (std::string_view rest = path; !rest.empty();) {
+    const size_t end = std::min(rest.find(':'), rest.size());
+    const std::string_view folder = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    if (folder.empty()) continue;
+    std::string candidate = fmt::format("{}/{}", folder, name);
+    struct stat info{};
+    if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        access(candidate.c_str(), X_OK) == 0) {
+      return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string DescribeEnd(int status) {
+  if (WIFEXITED(status)) return fmt::format("it ended with status {}", WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return fmt::format("it was ended by signal {}", WTERMSIG(status));
+  return "it stopped";
+}
+
+// Runs the opener with the address as its one argument, never through a shell, and waits a moment for its
+// answer.
+bool HandToOpener(const std::string& url) {
+  ReapOpenersThatEnded();
+  const std::optional<std::string> opener = FindOnPath(kOpenerName);
+  if (!opener) {
+    Log::Error("No browser could open {}: there is no {}", url, kOpenerName);
+    return false;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  std::string program = *opener;
+  std::string address = url;
+  std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+  pid_t child = 0;
+  const int error = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) {
+    Log::Error("Could not start {} for {}: {}", program, url, std::strerror(error));
+    return false;
+  }
+
+  const auto deadline = std::chrono::steady_clock::now() + kOpenerAnswerWait;
+  int status = 0;
+  while (true) {
+    const pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child) break;
+    if (ended < 0 && errno != EINTR) {
+      Log::Error("Lost sight of {} opening {}: {}", program, url, std::strerror(errno));
+      return false;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      openersStillRunning.push_back(child);
+      return true;
+    }
+    std::this_thread::sleep_for(kOpenerPollInterval);
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+  Log::Error("No browser could open {}: {} failed, {}", url, program, DescribeEnd(status));
+  return false;
+}
+#endif
 
 }  // namespace
 
@@ -70,9 +174,13 @@ bool Application::OpenUrl(const std::string& url) {
   }
   OnUrlOpened.Raise(url);
   if (IsHeadless()) return false;
+#ifdef __linux__
+  return HandToOpener(url);
+#else
   if (SDL_OpenURL(url.c_str()) == 0) return true;
   Log::Error("Could not open {}: {}", url, SDL_GetError());
   return false;
+#endif
 }
 
 void Application::SetPaused(bool paused) {

@@ -38,7 +38,8 @@ class Application {
 
   static int TargetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
-  // Only http and https addresses are opened. Whether a browser took it; without a window there is none.
+  // Only http and https addresses are opened. Whether a browser took it; without a window there is none. On
+  // Linux the desktop's opener must be found on PATH and must not fail within a moment, which the call waits.
   static bool OpenUrl(const std::string& url);
 
   static void SetPaused(bool paused);

@@ -224,6 +224,14 @@ void FishingManager::CreateTutorialActiveSpot() {
   for (float distance : {5.0f, 9.0f}) CreateActiveSpot(player + kForward * distance);
 }
 
+bool FishingManager::IsOnActiveSpot(const Vec3& point) const {
+  if (_currentActiveSpots.empty()) return true;
+  return std::ranges::any_of(_currentActiveSpots, [&](const Ref<SceneObject>& spot) {
+    const Ref<ActiveSpot> active = spot ? spot->Get<ActiveSpot>() : nullptr;
+    return active && active->HasRisen() && active->Covers(point);
+  });
+}
+
 // They are not children of the spawn area, which travels with the player.
 void FishingManager::CreateActiveSpot(const Vec3& position) {
   _currentActiveSpots.push_back(Instantiate(_activeSpot, position, kNoRotation, Owner()));

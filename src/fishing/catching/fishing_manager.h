@@ -49,6 +49,8 @@ class FishingManager : public GenericSingleton<FishingManager> {
   void SetActiveSpotBonus(float fishWeightBoost, float bossFishProbabilityBoost);
   // Two spots in front of the player's starting place.
   void CreateTutorialActiveSpot();
+  // Whether a lure thrown there would come down in a spot that has risen. Without any spot, anywhere will do.
+  bool IsOnActiveSpot(const Vec3& point) const;
   void RemoveFromActiveSpots(const Ref<SceneObject>& spot);
 
  private:

@@ -72,6 +72,10 @@ void AdvanceTutorialPastCatch() {
 
 REGISTER_TYPE(CatchingUI);
 
+int CatchingUI::TutorialFishToGo() {
+  return std::max(1, kTutorialSoloFishCount - FishingGameManager::Instance()->GetSinglePlayerFishCount());
+}
+
 void CatchingUI::Describe(Type<CatchingUI>& type) {
   type.Base<CatchingView>()
       .Field("_catchBobber", &CatchingUI::_catchBobber)

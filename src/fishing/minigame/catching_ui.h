@@ -26,6 +26,9 @@ class CatchingUI : public CatchingView {
 
   static void Describe(Type<CatchingUI>& type);
 
+  // The fish that the tutorial's free fishing still asks for, one at least.
+  static int TutorialFishToGo();
+
   // Along the bar: the bobber, and the ends of the stretch in which it counts as inside.
   float BobberPosition() const;
   Vec2 TargetRange() const;

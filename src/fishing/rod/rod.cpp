@@ -164,6 +164,9 @@ Routine Rod::ZoomOutWhenStill() {
 
 void Rod::CastLure() {
   if (!IsAiming()) return;
+  if (CurrentTutorialStage() == TutorialStepIds::Step6 &&
+      !FishingManager::Instance()->IsOnActiveSpot(AimPosition()))
+    return OnCastRefused.Raise();
   FishingGameAudioManager::Instance()->PlaySFX(SFX::RodCasting, Owner(), kInfinity);
   OnCastingLure.Raise();
   OnCastingEnded.Raise();

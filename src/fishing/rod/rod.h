@@ -19,6 +19,8 @@ class Rod : public RodBase {
   static inline Event<> OnCastingEnded;
   // Whatever the outcome; also at the end of a duel, but not after a cast on to the ground.
   static inline Event<> OnFishingEnded;
+  // The tutorial asks for a cast on the ripples, and the marker was not on one.
+  static inline Event<> OnCastRefused;
 
   static void Describe(Type<Rod>& type);
 

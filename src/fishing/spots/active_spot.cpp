@@ -15,6 +15,12 @@ namespace {
 
 constexpr float kMovementSeconds = 2;
 
+// The tutorial asks for a cast on the ripples and then plays the catch: they stay for as long.
+bool IsRippleLesson() {
+  const TutorialStepIds stage = CurrentTutorialStage();
+  return stage >= TutorialStepIds::Step6 && stage <= TutorialStepIds::Step8;
+}
+
 }  // namespace
 
 REGISTER_TYPE(ActiveSpot);
@@ -80,6 +86,14 @@ void ActiveSpot::TriggerEntered(Collider& other) {
   _spotInUse = true;
 }
 
+bool ActiveSpot::HasRisen() const { return Owner().Position().y > kSunkenY / 2; }
+
+bool ActiveSpot::Covers(const Vec3& point) const {
+  const Bounds trigger = Owner().Get<Collider>()->WorldBounds();
+  return trigger.min.x <= point.x && point.x <= trigger.max.x && trigger.min.z <= point.z &&
+         point.z <= trigger.max.z;
+}
+
 void ActiveSpot::OnFishingEnded() {
   if (_spotInUse) _spotUsed = true;
 }
@@ -87,7 +101,7 @@ void ActiveSpot::OnFishingEnded() {
 Routine ActiveSpot::SpotLifeCycle() {
   co_await MovementAnimation(0);
   for (float life = Random::Range(_minActiveTime, _maxActiveTime); life >= 0;) {
-    if (!_spotInUse || _spotUsed) life -= GameTime::Delta();
+    if ((!_spotInUse || _spotUsed) && !IsRippleLesson()) life -= GameTime::Delta();
     co_await NextFrame();
   }
   co_await MovementAnimation(kSunkenY);

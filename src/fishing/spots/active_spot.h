@@ -21,6 +21,10 @@ class ActiveSpot : public Component, public TriggerListener {
   static void Describe(Type<ActiveSpot>& type);
 
   ActiveSpotSize Size() const { return _activeSpotSize; }
+  // Half way up to the surface or more, where its ripples show.
+  bool HasRisen() const;
+  // Whether the point lies over its trigger.
+  bool Covers(const Vec3& point) const;
 
  private:
   void Enabling() override;

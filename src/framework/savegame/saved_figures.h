@@ -16,13 +16,23 @@ inline void MendCount(int& count, int least = 0, int most = kLargestSavedCount) 
   if (count < least || count > most) count = least;
 }
 
-// For a text that has just been read from a save and is shown as a name: one longer than a name can be is
-// cut to that length. A character takes at most four bytes, so only the beginning of a long text is looked
-// at.
+// Line breaks, tabs, NUL and the other control characters: the name field drops them, and in a name they
+// would break its plate into lines or hide in it.
+inline bool IsControlCharacter(char32_t character) {
+  return character < U' ' || (character >= 0x7F && character <= 0x9F);
+}
+
+// For a text that has just been read from a save and is shown as a name: control characters are dropped,
+// and one longer than a name can be is cut to that length. The text is read only as far as the name keeps.
 inline void MendName(std::string& name) {
-  constexpr size_t kMostBytes = 4 * kLongestSavedName;
-  if (name.size() > kLongestSavedName)
-    name = FirstCharacters(std::string_view(name).substr(0, kMostBytes), kLongestSavedName);
+  std::u32string kept;
+  for (std::string_view unread = name; !unread.empty();) {
+    const char32_t character = TakeCharacter(unread);
+    if (IsControlCharacter(character)) continue;
+    if (std::ssize(kept) == kLongestSavedName) break;
+    kept += character;
+  }
+  name = EncodeUtf8(kept);
 }
 
 }  // namespace Pelorix

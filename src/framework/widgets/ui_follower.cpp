@@ -76,6 +76,7 @@ void UIFollower::Describe(Type<UIFollower>& type) {
       .Field("_allowOffScreen", &UIFollower::_allowOffScreen)
       .Field("_hideWhenOnScreen", &UIFollower::_hideWhenOnScreen)
       .Field("_hideWhenOffScreen", &UIFollower::_hideWhenOffScreen)
+      .Field("_keepWhole", &UIFollower::_keepWhole)
       .Field("_screenBorder", &UIFollower::_screenBorder)
       .Field("_useDirectionPointers", &UIFollower::_useDirectionPointers)
       .Field("_use360Direction", &UIFollower::_use360Direction)
@@ -142,6 +143,11 @@ void UIFollower::Follow() {
     const Rect inside = InsideBorders();
     position = {Clamp(position.x, inside.min.x, inside.max.x), Clamp(position.y, inside.min.y, inside.max.y),
                 0};
+  }
+  if (_keepWhole) {
+    const Rect inside = InsideBorders();
+    const Rect own = UiRect::Of(Owner()).LocalRect();
+    position.x = Clamp(position.x, inside.min.x - own.min.x, inside.max.x - own.max.x);
   }
   _canvasGroup->SetAlpha(hidden ? 0 : 1);
   Owner().SetLocalPosition(position);

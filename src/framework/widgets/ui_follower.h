@@ -66,6 +66,8 @@ class UIFollower : public Component {
   bool _allowOffScreen = true;
   bool _hideWhenOnScreen = false;
   bool _hideWhenOffScreen = false;
+  // It slides sideways to keep the whole of its rectangle between the side borders.
+  bool _keepWhole = false;
   // Top, right, bottom, left.
   Vec4 _screenBorder{0};
 

@@ -49,6 +49,9 @@ Routine BannerNotification::CheckQuests() {
   co_await Until(&MatchEndScreen::CanCheckQuests);
   const auto profile = PlayerProfileManager::Instance();
   if (_requiredMenu != MenuIds::None && profile->IsMenuLockedByProgress(_requiredMenu)) co_return;
+  // A set that the quests page has not yet begun is replaced by its first visit: none of it is there to
+  // claim.
+  if (!DailyQuestManager::Instance()->HasQuestToClaim()) co_return;
 
   std::set<std::string> announced;
   for (const CurrentQuest& current : DailyQuestManager::Instance()->GetDailyQuests()) {

@@ -1,7 +1,6 @@
 #include "menus/shop/iap_remote_wrapper.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/format.h"
 #include "framework/remoteconfig/remote_manager.h"
@@ -11,9 +10,15 @@
 namespace Pelorix {
 namespace {
 
-bool IsAmount(double number) { return std::isfinite(number) && number >= 0; }
+// Seven digits: as many as a price button shows in full, and far more than any price or payout of the shop.
+constexpr double kLargestAmount = 9'999'999;
 
-// A price below zero would pay the buyer, and a currency that the game does not know cannot be taken.
+// NaN fails both comparisons, and infinity the second.
+bool IsAmount(double number) { return number >= 0 && number <= kLargestAmount; }
+
+// A price below zero would pay the buyer. A price or a payout of more digits than a button shows runs past
+// it, and one beyond what a balance holds would be taken or paid as another amount. A currency that the game
+// does not know cannot be taken.
 bool IsSaleable(const RemoteConfigInAppPurchase& entry) {
   const auto& currencies = EnumTableOf<CurrencyIds>().Members();
   const bool knownCurrency = entry.currencyId != static_cast<int>(CurrencyIds::None) &&

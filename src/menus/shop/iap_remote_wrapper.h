@@ -33,7 +33,8 @@ struct RemoteConfigInAppPurchase {
 };
 
 // Reads the shop's catalogue from the remote values. An entry that cannot be read, or that has a price or a
-// payout that is not a number of 0 or more, or a currency that the game does not know, costs only itself.
+// payout that is not a number from 0 to 9,999,999, or a currency that the game does not know, costs only
+// itself.
 class IAPRemoteWrapper : public RemoteWrapper {
  public:
   // The empty text under this key closes the shop.

@@ -102,9 +102,7 @@ void BadgeManager::ShardCountChanged(ShardIds shard, int delta, int oldValue, in
   if (oldValue < required && inventory->HasEnoughShards(shard, required)) AddInventoryItemBadge(item->itemId);
 }
 
-bool BadgeManager::QuestOpenToClaim() {
-  return DailyQuestManager::Instance()->CountQuests(DailyQuestRewardStatus::Claimable) > 0;
-}
+bool BadgeManager::QuestOpenToClaim() { return DailyQuestManager::Instance()->HasQuestToClaim(); }
 
 bool BadgeManager::BigRewardClaimable() {
   if (DailyQuestManager::Instance()->GetBigRewardStatus() != DailyQuestRewardStatus::Claimable) return false;

@@ -96,6 +96,10 @@ Status DailyQuestManager::GetQuestStatus(const std::string& id) const {
   return Status::Unclaimable;
 }
 
+bool DailyQuestManager::HasQuestToClaim() const {
+  return _dailyQuestsDataObject->QuestsEnabled && CountQuests(Status::Claimable) > 0;
+}
+
 Status DailyQuestManager::GetBigRewardStatus() const {
   if (_dailyQuestsDataObject->BigRewardClaimed) return Status::Claimed;
   return std::ranges::all_of(GetDailyQuests(), &CurrentQuest::claimed) ? Status::Claimable
@@ -222,9 +226,15 @@ void DailyQuestManager::OnMenuActivated(MenuIds menu) {
   ResetQuests("", "QuestsEnabled");
 }
 
+// At a start the quests' text tells of the set that the page shows. A text kept from a set that this start
+// has replaced (the draw came before the badges listened) would promise rewards that are not there.
 void DailyQuestManager::StartQuestCheck() const {
-  if (CountQuests(Status::Claimable) == 0) return;
-  BadgeManager::Instance()->AddNavigationNotification(MenuIds::DailyQuests, BadgeManager::kClaimRewardsText);
+  const Ref<BadgeManager> badges = BadgeManager::Instance();
+  if (HasQuestToClaim()) {
+    badges->AddNavigationNotification(MenuIds::DailyQuests, BadgeManager::kClaimRewardsText);
+  } else if (GetBigRewardStatus() != Status::Claimable) {
+    badges->RemoveNavigationNotification(MenuIds::DailyQuests);
+  }
 }
 
 }  // namespace Pelorix

@@ -62,6 +62,9 @@ class DailyQuestManager : public GenericManager<DailyQuestManager>, public INoti
   int CountQuests(DailyQuestRewardStatus status) const;
   DailyQuestRewardStatus GetQuestStatus(const std::string& id) const;
   DailyQuestRewardStatus GetBigRewardStatus() const;
+  // Whether the page holds a quest to claim. A set drawn before the quests began is replaced by the first
+  // visit to their page, so none of its quests is there to claim.
+  bool HasQuestToClaim() const;
   // In UTC.
   DateTime GetDailyQuestStartTime() const;
   DateTime GetDailyQuestsEndTimeLocal() const { return EndTime().ToLocal(); }

@@ -1,5 +1,6 @@
 #include "recording/library/deserializer.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/platform/files.h"
@@ -54,9 +55,9 @@ uint8_t Deserializer::ReadByte() { return static_cast<uint8_t>(Take(1).front());
 
 int Deserializer::ReadCount(size_t leastBytes) {
   const int count = ReadInt32();
-  if (count > 0 && static_cast<uint64_t>(count) * leastBytes > _unread.size())
-    throw EngineError(fmt::format("a count of {} runs past the end of data", count));
-  return count;
+  // One more than the rest can hold is still tried, so that its read meets the end of the data.
+  const uint64_t most = _unread.size() / std::max<size_t>(leastBytes, 1) + 1;
+  return static_cast<int>(std::min<uint64_t>(std::max(count, 0), most));
 }
 
 Shared<ISerializable> Deserializer::ReadObject() {

@@ -42,8 +42,9 @@ class IDeserializer {
   virtual float ReadFloat() = 0;
   virtual bool ReadBool() = 0;
   virtual uint8_t ReadByte() = 0;
-  // A count of elements that take at least `leastBytes` each. One that the rest of the data cannot hold is
-  // refused at once as the end of the data, so that a false count costs neither time nor memory.
+  // A count of elements that take at least `leastBytes` each, held to what the rest of the data can hold, so
+  // that a false count costs no more time than the data that is there; 0 for one below zero. The elements
+  // that are there are still read, and the list ends where the data does.
   virtual int ReadCount(size_t leastBytes) = 0;
   // Once the type name is read, a failure is logged and gives the object as far as it was read, or nothing.
   virtual Shared<ISerializable> ReadObject() = 0;

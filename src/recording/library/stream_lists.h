@@ -5,9 +5,9 @@
 #include "engine/core/ordered_map.h"
 #include "recording/library/serializable.h"
 
-// The shapes that the records' bodies share. A count that the rest of the data cannot hold is refused before
-// anything is read; where the data ends within a list, it keeps the elements that were read whole. Nothing
-// is reserved from a count. Each body type gives the fewest bytes that it takes as `kLeastBytes`.
+// The shapes that the records' bodies share. A count is held to what the rest of the data can hold, and
+// nothing is reserved from it, so a false one only runs into the end of the data and leaves the elements
+// that were read whole. Each body type gives the fewest bytes that it takes as `kLeastBytes`.
 namespace Pelorix::Pendrake {
 
 inline void RequireVersionOne(int version, const std::string& message) {

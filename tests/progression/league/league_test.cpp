@@ -226,12 +226,12 @@ TEST(League, ADamagedRecordGivesAPlayableLeague) {
   }
 }
 
-TEST(League, NamesFromTheSaveAreNoLongerThanAPlayersName) {
+TEST(League, NamesFromTheSaveAreOneLineNoLongerThanAPlayersName) {
   const std::string longest(kLongestSavedName, 'M');
   const Playtest::Options options =
       WithSeason(0, 0, fmt::format(R"(,"LeagueNames":["{}","Bronze"])", longest + "ore"));
   std::string save = ReplaceAll(ReadSave(options, LeagueManager::TESSEL_SAVE_FILE_NAME), R"("name":"Finn")",
-                                R"("name":"FinnFinnFinnFinnFinn")");
+                                R"("name":"Finn\nFinn\u0000FinnFinn\rFinn")");
   save = ReplaceAll(save, R"("name":"Rival","score":90)",
                     fmt::format(R"("name":"{}","score":90)", std::string(1'000'000, 'M')));
   WriteSave(options, LeagueManager::TESSEL_SAVE_FILE_NAME, save);
