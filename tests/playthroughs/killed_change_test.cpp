@@ -105,12 +105,17 @@ struct Change {
   // Brings the game to the moment before the change.
   std::function<void()> prepare;
   std::function<void()> change;
+  // What the game shows after a whole launch, when the change came back whole or not at all.
+  std::function<void(bool whole)> afterALaunch = [](bool) {};
 };
 
 // A launch on a copy of the data directory for each kill would take minutes, so the game is brought to the
 // change once, and each kill forks from there; the restart is what a start does before it reads a record.
 void ProveWholeOrNotAtAll(const Change& change) {
   SCOPED_TRACE(change.name);
+  // The disk as a kill left it, once for each outcome, for a whole launch to start from.
+  const std::string leftNotAtAll = Playtest::MakeTemporaryDirectory();
+  const std::string leftWhole = Playtest::MakeTemporaryDirectory();
   InOwnProcess([&] {
     change.prepare();
     Playtest::Step(2);
@@ -126,11 +131,13 @@ void ProveWholeOrNotAtAll(const Change& change) {
     for (int kill = 1; kill <= steps; ++kill) {
       PutBack(directory, disk);
       Play(change.change, kill);
+      const Snapshot left = FilesIn(directory);
       const Snapshot restarted = RecordsAfterARestart(directory);
       if (restarted == before) {
-        ++notAtAll;
+        if (notAtAll++ == 0) PutBack(leftNotAtAll, left);
       } else if (restarted == after) {
-        ++whole;
+        // The first such kill leaves the journal with every rename still to do.
+        if (whole++ == 0) PutBack(leftWhole, left);
       } else {
         ADD_FAILURE() << "killed before step " << kill << " of " << steps
                       << ", it came back in part: " << Join(Differences(before, restarted), ", ") << " of "
@@ -140,6 +147,15 @@ void ProveWholeOrNotAtAll(const Change& change) {
     EXPECT_GT(notAtAll, 0);
     EXPECT_GT(whole, 0) << "a kill after the journal was in place finishes the change";
   });
+  for (const bool whole : {false, true}) {
+    InOwnProcess([&] {
+      const Playtest::Options options{.dataDirectory = whole ? leftWhole : leftNotAtAll};
+      StartGame(options);
+      Playtest::Wait(1);
+      EXPECT_FALSE(Files::Exists(options.dataDirectory + "/" + SaveGameManager::kJournal));
+      change.afterALaunch(whole);
+    });
+  }
 }
 
 using namespace Rewards;
@@ -187,7 +203,8 @@ Playtest::Options WithAChest() {
 }
 
 const Change kChanges[] = {
-    {"Purchase", [] { OpenShopAt("shardpack2/Card/Buy"); }, Tap},
+    {"Purchase", [] { OpenShopAt("shardpack2/Card/Buy"); }, Tap,
+     [](bool whole) { EXPECT_EQ(Gems(), whole ? 75 : 100); }},
     {"FreePack", [] { OpenShopAt("shardpack1/Card/Buy"); }, Tap},
     {"Sale",
      [] {
@@ -198,7 +215,8 @@ const Change kChanges[] = {
      [] {
        World::JumpTo(World::MarketPad(0));
        Playtest::Wait(0.5);
-     }},
+     },
+     [](bool whole) { EXPECT_EQ(World::State()->GetFishInBagCount(), whole ? 0 : 1); }},
     {"BridgePayment",
      [] {
        World::Enter();
@@ -207,6 +225,10 @@ const Change kChanges[] = {
      [] {
        World::JumpTo(World::BridgeTo(1)->Owner().Position());
        Playtest::Wait(0.5);
+     },
+     [](bool whole) {
+       EXPECT_EQ(Coins(), whole ? 0 : 1);
+       EXPECT_EQ(World::State()->GetBridgePayment(1), whole ? 1 : 0);
      }},
     {"ChestOpened",
      [] {
