@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -135,8 +136,19 @@ TEST(SaveFiles, OneThatCannotBeReadForAWhileKeepsEveryRecordAsItWas) {
     CurrencyManager::Instance()->ChangeCurrencyAmount(CurrencyIds::Gem, 5, "debug", "debug");
     PlayerProfileManager::Instance()->ChangeTrophyAmount(7, "debug", "debug");
   };
-  for (const Files::Step step : {Files::Step::Stat, Files::Step::Open, Files::Step::Read}) {
-    SCOPED_TRACE(static_cast<int>(step));
+  // The disk fails at a step, or memory runs out while the file is read.
+  const std::vector<std::function<void(int launch)>> failures = {
+      [](int launch) { Files::Break(Files::Step::Stat, kWallet, launch == 0 ? EIO : EMFILE); },
+      [](int launch) { Files::Break(Files::Step::Open, kWallet, launch == 0 ? EIO : EMFILE); },
+      [](int launch) { Files::Break(Files::Step::Read, kWallet, launch == 0 ? EIO : EMFILE); },
+      [](int) {
+        Files::Watch([](Files::Step step, const std::string& path) {
+          if (step == Files::Step::Read && path.ends_with(kWallet)) throw std::bad_alloc();
+        });
+      },
+  };
+  for (size_t failure = 0; failure < failures.size(); ++failure) {
+    SCOPED_TRACE(failure);
     const auto options = AfterTutorial();
     WriteSave(
         options, kWallet,
@@ -149,7 +161,7 @@ TEST(SaveFiles, OneThatCannotBeReadForAWhileKeepsEveryRecordAsItWas) {
     for (int launch = 0; launch < 2; ++launch) {
       InOwnProcess([&] {
         Log::SetPrintedLevel(LogLevel::Fault);
-        Files::Break(step, kWallet, launch == 0 ? EIO : EMFILE);
+        failures[failure](launch);
         play(options);
       });
       // The session and the game's clock, which were taken up before the wallet was found unreadable, may be
@@ -272,6 +284,128 @@ TEST(SaveFiles, AKillDuringAWriteLeavesTheOldFileOrTheNew) {
                                           R"("ConsentAsked":false,"ConsentGiven":true})"));
     EXPECT_FALSE(Files::Exists(path + ".bad"));
   }
+}
+
+TEST(SaveFiles, OneFarLargerThanAnyRecordIsSetAsideUnread) {
+  constexpr const char* kWallet = CurrencyManager::TESSEL_SAVE_FILE_NAME;
+  constexpr off_t kTwoGiB = off_t{2} << 30;
+  const auto options = AfterTutorial();
+  const std::string path = options.dataDirectory + "/" + kWallet;
+  WriteSave(options, kWallet, R"({"currencies":[{"Key":1,"Value":{"Key":58,"Value":null}}]})");
+  // Holes, which cost no disk.
+  ASSERT_EQ(truncate(path.c_str(), kTwoGiB), 0);
+  for (const int launch : {0, 1}) {
+    InOwnProcess([&] {
+      // A start that reads it all would take seconds, and gigabytes.
+      alarm(60);
+      Log::SetPrintedLevel(LogLevel::Fault);
+      Playtest::Launch(options);
+      Playtest::Run("start; wait 2");
+      const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
+      if (launch == 0) {
+        EXPECT_TRUE(Log::Contains("is far larger than any record and starts anew"));
+        EXPECT_NE(wallet->GetCurrencyAmount(CurrencyIds::Gem), 58);
+        wallet->SetCurrency(CurrencyIds::Gem, 21, std::nullopt, "debug", "debug");
+      } else {
+        EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyIds::Gem), 21);
+      }
+    });
+  }
+  EXPECT_EQ(Files::Size(path + ".bad"), static_cast<size_t>(kTwoGiB));
+  EXPECT_FALSE(Files::Exists(path + ".2.bad"));
+  EXPECT_LT(Files::Size(path), SaveGameManager::kLargestRecordBytes);
+}
+
+// Fails in the middle of its start, after it registered its record.
+class BrokenManager : public GenericManager<BrokenManager> {
+  Routine InitializeManager() override {
+    co_await UntilInitialized<SaveGameManager>();
+    SaveGameManager::Instance()->InitializeSaveFile<PrivacyExtraDataObject>("TesselBrokenDataObject");
+    throw std::bad_alloc();
+  }
+};
+REGISTER_TYPE(BrokenManager);
+
+TEST(SaveFiles, AManagerThatFailsInItsStartHoldsNothingUpAndNothingIsSaved) {
+  const auto options = NewInstall();
+  WriteSave(options, kKey, R"({"TOSAgreed":true})");
+  const std::string before = ReadSave(options, kKey);
+  Log::SetPrintedLevel(LogLevel::Fault);
+  Playtest::Prepare(options);
+  Spawn("[{name: Saves, SaveGameManager: {}}, {name: Broken, BrokenManager: {}}]");
+  Playtest::Step(2);
+  EXPECT_TRUE(BrokenManager::IsInitialized());
+  EXPECT_TRUE(Log::Contains("BrokenManager could not initialise"));
+  const auto privacy = StartPrivacy(options);
+  privacy->SetConsentGiven(true);
+  EXPECT_TRUE(privacy->ConsentGiven());
+  EXPECT_EQ(ReadSave(options, kKey), before);
+}
+
+TEST(SaveFiles, AJournalThatMakesNoSenseIsTakenAwayAndMovesNothing) {
+  const auto options = NewInstall();
+  const std::string& directory = options.dataDirectory;
+  const std::string outside = Playtest::MakeTemporaryDirectory() + "/Outside";
+  for (const std::string& journal :
+       {std::string("TesselPrivacyDataObject\n"), std::string("../Outside\nend\n"), std::string("\nend\n"),
+        std::string(1 << 20, 'x'), std::string("/etc/passwd\nend\n")}) {
+    WriteSave(options, kKey, R"({"TOSAgreed":true})");
+    Files::Write(directory + "/" + kKey + ".tmp", "half of a change");
+    Files::Write(outside + ".tmp", "outside");
+    Files::Write(directory + "/" + SaveGameManager::kJournal, journal);
+    InOwnProcess([&] {
+      Log::SetPrintedLevel(LogLevel::Fault);
+      EXPECT_TRUE(StartPrivacy(options)->TOSAgreed());
+      EXPECT_TRUE(Log::Contains("makes no sense"));
+    });
+    EXPECT_FALSE(Files::Exists(directory + "/" + SaveGameManager::kJournal));
+    EXPECT_FALSE(Files::Exists(outside));
+  }
+}
+
+TEST(SaveFiles, NothingIsWrittenThroughALinkOrIntoAFileThatIsThere) {
+  constexpr const char* kWallet = CurrencyManager::TESSEL_SAVE_FILE_NAME;
+  constexpr const char* kReview = "TesselReviewDataObject";
+  const auto options = AfterTutorial();
+  const std::string& directory = options.dataDirectory;
+  const std::string outside = Playtest::MakeTemporaryDirectory() + "/Outside";
+  Files::Write(outside, "outside");
+  WriteSave(options, kReview, "damaged");
+  WriteSave(
+      options, kWallet,
+      R"({"currencies":[{"Key":0,"Value":{"Key":678,"Value":null}},{"Key":1,"Value":{"Key":58,"Value":null}}]})");
+  for (const std::string& name :
+       {std::string(kWallet) + ".tmp", std::string(PlayerProfileManager::TESSEL_SAVE_FILE_NAME) + ".tmp",
+        std::string(SaveGameManager::kJournal) + ".tmp", std::string(kReview) + ".bad",
+        std::string("Async.txt"), std::string("analytics-studio.jsonl"),
+        std::string("analytics-firebase.jsonl"), std::string("app-instance-id.tmp")})
+    ASSERT_EQ(symlink(outside.c_str(), (directory + "/" + name).c_str()), 0) << name;
+  ASSERT_EQ(mkfifo((directory + "/TesselMetaInventoryDataObject.tmp").c_str(), 0600), 0);
+
+  InOwnProcess([&] {
+    alarm(60);
+    Log::SetPrintedLevel(LogLevel::Fault);
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 2");
+    // One change that saves two records, and one that saves one.
+    InAFrame([] {
+      CurrencyManager::Instance()->ChangeCurrencyAmount(CurrencyIds::Gem, 5, "debug", "debug");
+      PlayerProfileManager::Instance()->ChangeTrophyAmount(7, "debug", "debug");
+    });
+    CurrencyManager::Instance()->ChangeCurrencyAmount(CurrencyIds::Coin, 3, "debug", "debug");
+    StaticWrite::ReportBrokenAsync("RewardSprite");
+    Playtest::Run("wait 2");
+  });
+  EXPECT_EQ(Files::Read(outside), "outside");
+  EXPECT_EQ(Files::Read(directory + "/" + kReview + ".2.bad"), "damaged");
+  InOwnProcess([&] {
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 1");
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Gem), 63);
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Coin), 681);
+    EXPECT_EQ(PlayerProfileManager::Instance()->GetTrophyCount(), 7);
+  });
+  EXPECT_EQ(Files::Read(outside), "outside");
 }
 
 TEST(AsyncNotes, HoldEachLineOnceWhateverHappensToTheFile) {

@@ -35,6 +35,20 @@ void InOwnProcess(const std::function<void()>& sitting) {
   EXPECT_EQ(status, 0) << "the sitting failed";
 }
 
+namespace {
+
+Task<> NextFrameDo(std::function<void()> act) {
+  co_await NextFrame();
+  act();
+}
+
+}  // namespace
+
+void InAFrame(std::function<void()> act) {
+  NextFrameDo(std::move(act));
+  Playtest::Step(2);
+}
+
 const std::string& PictureFolder() {
   static const std::string folder = [] {
     const char* kept = std::getenv("FISHING_PICTURES");

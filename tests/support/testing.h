@@ -22,6 +22,10 @@ Ref<SceneObject> Spawn(const std::string& yaml);
 // before.
 void InOwnProcess(const std::function<void()>& sitting);
 
+// Runs `act` in the next frame, as a tap or a routine of the game would, and plays that frame to its end,
+// where what it saved reaches the disk.
+void InAFrame(std::function<void()> act);
+
 // Where a test's pictures of the layout go: the folder that FISHING_PICTURES names, to be looked at after a
 // change to the layout, or else a temporary one.
 const std::string& PictureFolder();

@@ -147,9 +147,10 @@ Task<> DuelEndScreen::SetupReward(bool playerWon) {
     RewardPopup::ShowingRewards = true;
     CurrencyManager::Instance()->DequeueAllVisuals();
     const auto packs = InventoryManager::Instance()->GiveRewards(reward, kFrom, kFromId);
+    // In the frame of the grant, so that the reward and its stars reach the disk together.
+    league->UpdatePlayerScore(std::max(0, league->GetPlayerScore() + reward->stars), kFrom, kFromId);
     _p1.trophies->SetText(ToText(PlayerProfileManager::Instance()->GetStarCount()));
     co_await _rewardPopup->LoadRewards(reward, packs);
-    league->UpdatePlayerScore(std::max(0, league->GetPlayerScore() + reward->stars), kFrom, kFromId);
   } else {
     Log::Error("The duel ends without its reward {}", id);
   }

@@ -17,8 +17,6 @@
 namespace Pelorix::Files {
 namespace {
 
-using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
-
 struct Breakage {
   Step step;
   std::string name;
@@ -30,12 +28,18 @@ std::vector<Breakage>& Breakages() {
   return breakages;
 }
 
+std::function<void(Step, const std::string&)>& Watcher() {
+  static std::function<void(Step, const std::string&)> watcher;
+  return watcher;
+}
+
 [[noreturn]] void Fail(const char* verb, const std::string& path, int error = errno) {
   throw EngineError(fmt::format("could not {} {}: {}", verb, path, std::strerror(error)));
 }
 
 // Fails as the disk would, when a test has broken this step for this file.
 void Check(Step step, const char* verb, const std::string& path) {
+  if (Watcher()) Watcher()(step, path);
   if (Breakages().empty()) return;
   const std::string name = std::filesystem::path(path).filename();
   for (const Breakage& breakage : Breakages()) {
@@ -44,22 +48,35 @@ void Check(Step step, const char* verb, const std::string& path) {
   }
 }
 
-void Put(const std::string& path, const char* mode, std::string_view bytes, bool sync) {
-  Check(Step::Open, "write", path);
-  const File file(std::fopen(path.c_str(), mode), &std::fclose);
-  if (!file) Fail("write", path);
+struct Descriptor {
+  explicit Descriptor(int value) : value(value) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (value >= 0) close(value);
+  }
+  int value;
+};
+
+void PutAll(const Descriptor& file, const std::string& path, std::string_view bytes) {
   Check(Step::Write, "write", path);
-  if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1) Fail("write", path);
-  if (std::fflush(file.get()) != 0) Fail("write", path);
-  if (!sync) return;
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.value, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) Fail("write", path);
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+}
+
+void Sync(const Descriptor& file, const std::string& path) {
   Check(Step::Sync, "write", path);
-  if (fsync(fileno(file.get())) != 0) Fail("write", path);
+  if (fsync(file.value) != 0) Fail("write", path);
 }
 
 // A pipe or a device in a file's place would hold a read up for ever, or never let it end.
 void RequireRegularFile(const struct stat& status, const std::string& path) {
   if (!S_ISREG(status.st_mode))
-    throw EngineError(fmt::format("could not read {}: it is not a regular file", path));
+    throw NotAFile(fmt::format("could not read {}: it is not a regular file", path));
 }
 
 }  // namespace
@@ -82,44 +99,75 @@ size_t Size(const std::string& path) {
   return size;
 }
 
-std::string Read(const std::string& path) {
+std::string Read(const std::string& path, size_t largest) {
   Check(Step::Open, "read", path);
   struct stat status{};
   if (stat(path.c_str(), &status) != 0) Fail("read", path);
   RequireRegularFile(status, path);
   // Without waiting, and looked at again once open, in case something else took the file's place meanwhile.
-  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) Fail("read", path);
-  const File file(fdopen(descriptor, "rb"), &std::fclose);
-  if (!file) {
-    const int error = errno;
-    close(descriptor);
-    Fail("read", path, error);
-  }
-  if (fstat(descriptor, &status) != 0) Fail("read", path);
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.value < 0) Fail("read", path);
+  if (fstat(file.value, &status) != 0) Fail("read", path);
   RequireRegularFile(status, path);
+  const auto tooLarge = [&] {
+    throw TooLarge(fmt::format("could not read {}: it holds more than {} bytes", path, largest));
+  };
+  if (static_cast<uintmax_t>(status.st_size) > largest) tooLarge();
   Check(Step::Read, "read", path);
   std::string bytes;
   std::array<char, 16384> block;
-  while (!std::feof(file.get())) {
-    bytes.append(block.data(), std::fread(block.data(), 1, block.size(), file.get()));
-    if (std::ferror(file.get())) Fail("read", path);
+  for (;;) {
+    const ssize_t got = read(file.value, block.data(), block.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) Fail("read", path);
+    if (got == 0) return bytes;
+    // It may have grown since it was measured.
+    if (bytes.size() + static_cast<size_t>(got) > largest) tooLarge();
+    bytes.append(block.data(), static_cast<size_t>(got));
   }
-  return bytes;
+}
+
+std::string WriteTemporary(const std::string& path, std::string_view bytes) {
+  const std::string temporary = path + ".tmp";
+  // Whatever is there already, a link planted there included, is only ever taken away.
+  Check(Step::Remove, "remove", temporary);
+  if (unlink(temporary.c_str()) != 0 && errno != ENOENT) Fail("remove", temporary);
+  Check(Step::Open, "write", temporary);
+  const Descriptor file(
+      open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+  if (file.value < 0) Fail("write", temporary);
+  try {
+    PutAll(file, temporary, bytes);
+    Sync(file, temporary);
+  } catch (const EngineError&) {
+    unlink(temporary.c_str());
+    throw;
+  }
+  return temporary;
 }
 
 void Write(const std::string& path, std::string_view bytes) {
-  const std::string temporary = path + ".tmp";
+  const std::string temporary = WriteTemporary(path, bytes);
   try {
-    Put(temporary, "wb", bytes, true);
     Rename(temporary, path);
   } catch (const EngineError&) {
-    std::remove(temporary.c_str());
+    unlink(temporary.c_str());
     throw;
   }
+  SyncDirectory(std::filesystem::path(path).parent_path());
 }
 
-void Append(const std::string& path, std::string_view bytes) { Put(path, "ab", bytes, false); }
+void Append(const std::string& path, std::string_view bytes) {
+  Check(Step::Open, "write", path);
+  const Descriptor file(open(
+      path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR));
+  if (file.value < 0) Fail("write", path);
+  struct stat status{};
+  if (fstat(file.value, &status) != 0) Fail("write", path);
+  if (!S_ISREG(status.st_mode))
+    throw EngineError(fmt::format("could not write {}: it is not a regular file", path));
+  PutAll(file, path, bytes);
+}
 
 void Rename(const std::string& from, const std::string& to) {
   Check(Step::Rename, "rename", from);
@@ -134,7 +182,8 @@ bool RenameIfFree(const std::string& from, const std::string& to) {
     if (errno == EEXIST) return false;
     // A file system without hard links. Looking first is enough, since nobody else writes in our directory.
     if (errno != EPERM && errno != EOPNOTSUPP && errno != EXDEV) Fail("rename", from);
-    if (Exists(to)) return false;
+    struct stat status{};
+    if (lstat(to.c_str(), &status) == 0) return false;
     Rename(from, to);
     return true;
   }
@@ -143,7 +192,15 @@ bool RenameIfFree(const std::string& from, const std::string& to) {
 }
 
 void Remove(const std::string& path) {
+  Check(Step::Remove, "remove", path);
   if (std::remove(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path);
+}
+
+void SyncDirectory(const std::string& directory) {
+  const std::string path = directory.empty() ? "." : directory;
+  Check(Step::Sync, "flush", path);
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (file.value < 0 || fsync(file.value) != 0) Fail("flush", path);
 }
 
 std::vector<std::string> ListTree(const std::string& directory) {
@@ -158,6 +215,11 @@ std::vector<std::string> ListTree(const std::string& directory) {
 
 void Break(Step step, std::string name, int error) { Breakages().push_back({step, std::move(name), error}); }
 
-void Heal() { Breakages().clear(); }
+void Watch(std::function<void(Step, const std::string&)> watcher) { Watcher() = std::move(watcher); }
+
+void Heal() {
+  Breakages().clear();
+  Watcher() = nullptr;
+}
 
 }  // namespace Pelorix::Files

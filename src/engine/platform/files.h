@@ -1,36 +1,60 @@
 #pragma once
 
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Whole-file access. A failure throws EngineError with the path and the reason.
+#include "engine/core/log.h"
+
+// Whole-file access. A failure throws EngineError with the path and the reason. Nothing that is written
+// goes through a link or into a file that was already there, except that Append adds to its own file.
 namespace Pelorix::Files {
+
+// Something in a file's place that is no regular file, or one larger than the reader would take.
+class NotAFile : public EngineError {
+ public:
+  using EngineError::EngineError;
+};
+class TooLarge : public NotAFile {
+ public:
+  using NotAFile::NotAFile;
+};
 
 // False only when there is no such file; a failure to tell throws.
 bool Exists(const std::string& path);
 // 0 for a missing file.
 size_t Size(const std::string& path);
-// Only a regular file, or a link to one: anything else in its place throws, and is not waited for.
-std::string Read(const std::string& path);
-// Goes through a temporary file that is flushed to the disk before it takes the file's place, so that a
-// failure, a kill or a power cut leaves the old contents or the new.
+// Only a regular file, or a link to one: anything else in its place throws NotAFile, and is not waited for.
+// A file of more than `largest` bytes throws TooLarge without being read.
+std::string Read(const std::string& path, size_t largest = SIZE_MAX);
+// Goes through a temporary file that is flushed to the disk before it takes the file's place, and then
+// flushes the directory, so that a failure, a kill or a power cut leaves the old contents or the new.
 void Write(const std::string& path, std::string_view bytes);
+// The first half of Write: "<path>.tmp", made anew (whatever had that name is removed first) and flushed to
+// the disk. Gives its path; on a failure it is removed again.
+std::string WriteTemporary(const std::string& path, std::string_view bytes);
+// To a regular file of its own, made when missing; a link or anything else in its place throws.
 void Append(const std::string& path, std::string_view bytes);
 void Rename(const std::string& from, const std::string& to);
 // The same, but false, with nothing moved, when `to` is already there.
 bool RenameIfFree(const std::string& from, const std::string& to);
 // A missing file is no error.
 void Remove(const std::string& path);
+// Makes the files that were made, renamed or removed in the directory last through a power cut.
+void SyncDirectory(const std::string& directory);
 // Every file below the directory, relative to it and sorted.
 std::vector<std::string> ListTree(const std::string& directory);
 
 // For tests, a disk that fails: from now on `step` fails with `error` for every file named `name`, in
 // whatever directory, and for the temporary file that a write of it goes through. Heal ends every such
-// failure.
-enum class Step { Stat, Open, Read, Write, Sync, Rename };
+// failure, and the watching.
+enum class Step { Stat, Open, Read, Write, Sync, Rename, Remove };
 void Break(Step step, std::string name, int error = EIO);
+// For tests: `watcher` is called before each step on any file from now on (Sync also for a directory). One
+// that ends the process is a kill at that step; one that throws, a step that fails so.
+void Watch(std::function<void(Step step, const std::string& path)> watcher);
 void Heal();
 
 }  // namespace Pelorix::Files

@@ -12,6 +12,8 @@
 namespace Pelorix {
 namespace {
 
+bool inFrame = false;
+
 std::multimap<int, void (*)()>& SystemsOf(FramePhase phase) {
   static auto& systems = *new std::map<FramePhase, std::multimap<int, void (*)()>>();
   return systems[phase];
@@ -31,6 +33,20 @@ void RunFirstFrames() {
 FrameSystem::FrameSystem(FramePhase phase, void (*run)(), int order) { SystemsOf(phase).emplace(order, run); }
 
 void FrameLoop::Update(bool draw) {
+  struct Framed {
+    Framed() { inFrame = true; }
+    ~Framed() { inFrame = false; }
+  };
+  {
+    const Framed framed;
+    UpdateInFrame(draw);
+  }
+  Run(FramePhase::End);
+}
+
+bool FrameLoop::InFrame() { return inFrame; }
+
+void FrameLoop::UpdateInFrame(bool draw) {
   GameTime::BeginFrame(Clock::RealSeconds());
   InputQueue::Deliver();
   Run(FramePhase::Input);

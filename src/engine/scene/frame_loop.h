@@ -20,6 +20,9 @@ enum class FramePhase {
   PrepareDraw,
   // Only in FrameLoop::Draw.
   Draw,
+  // Last in Update, after the end-of-frame waits and what was destroyed, and no longer in the frame: what
+  // keeps the frame's changes.
+  End,
 };
 
 // Runs a function in every frame. Define one at namespace scope beside the facility; a lower order runs
@@ -36,6 +39,11 @@ class FrameLoop {
   // Draws the frame that Update prepared; needs a GL context.
   static void Draw();
   static void Run(FramePhase phase);
+  // True while Update runs, up to its End.
+  static bool InFrame();
+
+ private:
+  static void UpdateInFrame(bool draw);
 };
 
 }  // namespace Pelorix

@@ -1,5 +1,7 @@
 #include "framework/bootstrap/generic_manager.h"
 
+#include <optional>
+
 #include "framework/bootstrap/game_bootstrapper.h"
 
 namespace Pelorix {
@@ -21,7 +23,23 @@ void ManagerBase::Wake() {
 
 void ManagerBase::OnAwake() {
   StartInitialization();
-  Start(InitializeManager());
+  Start(InitializeWithoutHoldingUp());
+}
+
+Routine ManagerBase::InitializeWithoutHoldingUp() {
+  std::optional<std::string> fault;
+  try {
+    co_await InitializeManager();
+  } catch (const std::exception& error) {
+    fault = error.what();
+  } catch (...) {
+    fault = "an error of no known kind";
+  }
+  if (!fault) co_return;
+  const std::string name = TypeName(typeid(*this));
+  Log::Error("{} could not initialise: {}", name, *fault);
+  OnInitializationFailed.Raise(name);
+  if (!_initializationEnded) EndInitialization();
 }
 
 Routine ManagerBase::InitializeManager() {
@@ -32,6 +50,7 @@ Routine ManagerBase::InitializeManager() {
 void ManagerBase::StartInitialization() { Report(*this, ManagerStatus::WaitForMe); }
 
 void ManagerBase::EndInitialization() {
+  _initializationEnded = true;
   Report(*this, ManagerStatus::Done);
   InitializationDone();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/enum.h"
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace Pelorix {
@@ -9,6 +12,11 @@ NAMED_ENUM(ManagerStatus, None, WaitForMe, Done);
 
 // The untyped part of GenericManager<T>.
 class ManagerBase : public Component {
+ public:
+  // A manager's initialisation failed, for example while it read or mended its record; its name. It has
+  // ended its initialisation anyway, so that the start-up goes on.
+  static inline Event<std::string> OnInitializationFailed;
+
  protected:
   // Holds up the start-up and starts InitializeManager. An override calls this one first.
   virtual void OnAwake();
@@ -20,9 +28,12 @@ class ManagerBase : public Component {
 
  private:
   void Wake() final;
+  Routine InitializeWithoutHoldingUp();
   // The manager that already stands for this one's type; when there is none, this one does from now on.
   virtual Ref<ManagerBase> GetBaseInstance() = 0;
   virtual void InitializationDone() = 0;
+
+  bool _initializationEnded = false;
 };
 
 // A service that lives for the whole run. T is the class by which the others know it.

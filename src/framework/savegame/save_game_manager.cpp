@@ -1,17 +1,86 @@
 #include "framework/savegame/save_game_manager.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <new>
+
+#include "engine/core/format.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
+#include "engine/scene/frame_loop.h"
 #include "framework/savegame/encoding.h"
 
 namespace Pelorix {
+namespace {
+
+constexpr std::string_view kJournalEnd = "end";
+// Far more than the names of every record.
+constexpr size_t kLargestJournalBytes = 64 << 10;
+
+// A storage key, which cannot lead out of the data directory.
+bool IsRecordName(std::string_view name) {
+  return !name.empty() && name.front() != '.' && std::ranges::all_of(name, [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
+  });
+}
+
+const FrameSystem kSaveChanges(FramePhase::End, [] {
+  if (SaveGameManager::Instance()) SaveGameManager::Instance()->SaveChanges();
+});
+
+}  // namespace
 
 REGISTER_TYPE(SaveGameManager);
 
 Routine SaveGameManager::InitializeManager() {
   _saveFileDirectory = Application::DataDirectory() + "/";
+  Listen(OnInitializationFailed, &SaveGameManager::OnManagerFailed);
+  try {
+    FinishInterruptedChange(_saveFileDirectory);
+  } catch (const std::exception& error) {
+    StopSaving(fmt::format("the last change could not be finished: {}", error.what()));
+  }
   EndInitialization();
   co_return;
+}
+
+void SaveGameManager::FinishInterruptedChange(const std::string& directory) {
+  const std::string folder = directory.ends_with('/') ? directory : directory + "/";
+  const std::string journal = folder + kJournal;
+  if (!Files::Exists(journal)) return;
+  std::vector<std::string> names;
+  try {
+    // The game never makes a link, nor anything else but a file, in its place.
+    if (!std::filesystem::is_symlink(journal))
+      names = Split(Files::Read(journal, kLargestJournalBytes), '\n');
+  } catch (const Files::NotAFile&) {
+  }
+  if (!names.empty() && names.back().empty()) names.pop_back();
+  const bool whole = !names.empty() && names.back() == kJournalEnd;
+  if (whole) names.pop_back();
+  if (!whole || names.empty() || !std::ranges::all_of(names, IsRecordName)) {
+    Log::Error("The save journal {} makes no sense and is taken away", journal);
+  } else {
+    for (const std::string& name : names) {
+      const std::string temporary = folder + name + ".tmp";
+      // Those that are missing took their places already.
+      if (Files::Exists(temporary)) Files::Rename(temporary, folder + name);
+    }
+    Files::SyncDirectory(folder);
+  }
+  Files::Remove(journal);
+  Files::SyncDirectory(folder);
+}
+
+void SaveGameManager::OnManagerFailed(const std::string& manager) {
+  StopSaving(fmt::format("{} could not initialise", manager));
+}
+
+void SaveGameManager::StopSaving(const std::string& why) {
+  if (!std::exchange(_readOnly, true)) Log::Error("Nothing is saved until the next start: {}", why);
+  _unwritten.clear();
 }
 
 void SaveGameManager::Register(const std::string& id, SaveFile file, bool forceResetFile,
@@ -28,19 +97,30 @@ void SaveGameManager::Register(const std::string& id, SaveFile file, bool forceR
 
 SaveGameManager::Found SaveGameManager::Restore(const SaveFile& file, const std::string& path) {
   std::string json;
+  bool damaged = false;
   try {
     if (!Files::Exists(path)) return Found::Nothing;
     json = ReadFile(path);
-  } catch (const EngineError& error) {
+  } catch (const Files::TooLarge& error) {
+    Log::Error("The save file {} is far larger than any record and starts anew: {}", path, error.what());
+    damaged = true;
+  } catch (const std::exception& error) {
+    // Running out of memory included: the file may well be sound.
     Log::Error("The save file {} cannot be read, so nothing is saved until the next start: {}", path,
                error.what());
     return Found::Unreadable;
   }
-  try {
-    DeserializeSaveFile(file, json);
-    return Found::Record;
-  } catch (const EngineError& error) {
-    Log::Error("The save file {} cannot be used and starts anew: {}", path, error.what());
+  if (!damaged) {
+    try {
+      DeserializeSaveFile(file, json);
+      return Found::Record;
+    } catch (const std::bad_alloc& error) {
+      Log::Error("The save file {} cannot be read, so nothing is saved until the next start: {}", path,
+                 error.what());
+      return Found::Unreadable;
+    } catch (const std::exception& error) {
+      Log::Error("The save file {} cannot be used and starts anew: {}", path, error.what());
+    }
   }
   try {
     SetAside(path);
@@ -74,19 +154,63 @@ std::shared_ptr<void> SaveGameManager::Find(const std::string& id, const std::ty
 }
 
 void SaveGameManager::SaveGame(const std::string& id) const {
-  const auto found = _saveFiles.find(id);
-  if (found == _saveFiles.end() || _readOnly) return;
-  const SaveFile& file = found->second;
+  if (!_saveFiles.contains(id) || _readOnly) return;
+  _unwritten.insert(id);
+  if (!FrameLoop::InFrame()) SaveChanges();
+}
+
+void SaveGameManager::SaveChanges() const {
+  if (_unwritten.empty() || _readOnly) return;
   try {
-    WriteFile(file.codec.write(file.obj.get(), file.options).ToJson(), _saveFileDirectory + id);
-  } catch (const EngineError& error) {
-    Log::Error("{} was not saved: {}", id, error.what());
+    WriteChanges(_unwritten);
+    _unwritten.clear();
+  } catch (const std::exception& error) {
+    std::vector<std::string> ids(_unwritten.begin(), _unwritten.end());
+    Log::Error("The change to {} was not saved: {}", Join(ids, " and "), error.what());
   }
+}
+
+void SaveGameManager::WriteChanges(const std::set<std::string>& ids) const {
+  const std::string& directory = _saveFileDirectory;
+  // That change is on the disk, as good as whole; its renames come first, before any of its records is
+  // written again.
+  if (_interrupted) {
+    FinishInterruptedChange(directory);
+    _interrupted = false;
+  }
+  std::vector<std::string> temporaries;
+  try {
+    for (const std::string& id : ids) {
+      const SaveFile& file = _saveFiles.at(id);
+      const std::string json = file.codec.write(file.obj.get(), file.options).ToJson();
+      temporaries.push_back(Files::WriteTemporary(directory + id, Encoding::Base64Encode(json)));
+    }
+    if (ids.size() == 1) {
+      Files::Rename(temporaries.front(), directory + *ids.begin());
+      Files::SyncDirectory(directory);
+      return;
+    }
+    // Once this is in place the change is made: a start finishes it. Should it fail half-way, it may still be
+    // there, and is seen to before anything is written again.
+    _interrupted = true;
+    Files::Write(directory + kJournal,
+                 Join(std::vector(ids.begin(), ids.end()), "\n") + "\n" + std::string(kJournalEnd) + "\n");
+  } catch (...) {
+    for (const std::string& temporary : temporaries) std::remove(temporary.c_str());
+    throw;
+  }
+  auto temporary = temporaries.begin();
+  for (const std::string& id : ids) Files::Rename(*temporary++, directory + id);
+  Files::SyncDirectory(directory);
+  // Before any record is written again, so that no later start takes the next change's files for this one's.
+  Files::Remove(directory + kJournal);
+  Files::SyncDirectory(directory);
+  _interrupted = false;
 }
 
 std::string SaveGameManager::ReadFile(const std::string& filePath) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  std::string text = Files::Read(filePath);
+  std::string text = Files::Read(filePath, kLargestRecordBytes);
   if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
   return Encoding::TryDecodeBase64(text).value_or(text);
 }

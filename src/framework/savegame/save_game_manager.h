@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/reflect/type.h"
@@ -11,8 +12,20 @@ namespace Pelorix {
 
 // Keeps one file for each data object, named by its storage key and holding the Base64 of its JSON. The owner
 // changes its object in place and calls SaveGame right after; nothing is saved by itself.
+//
+// A change often touches several records: a purchase takes gems and gives cards. So the records saved in one
+// frame reach the disk together at its end, whole or not at all: each is written beside its file and flushed,
+// then a journal naming them all is put in place, and only then do they take their files' places. A start
+// finds a journal only after a kill or a power cut in those renames, and finishes them before anything is
+// read. A save outside a frame is written at once.
 class SaveGameManager : public GenericManager<SaveGameManager> {
  public:
+  // No record of the game comes near this: the largest, the league's, holds a few KiB. A file that holds more
+  // is set aside as damaged without being read.
+  static constexpr size_t kLargestRecordBytes = 16 << 20;
+  // The journal's name in the data directory.
+  static constexpr const char* kJournal = "SaveJournal";
+
   // Registers the data object, read from its file or else made with its defaults; it always gives one. Only a
   // missing file is a first start. A file that was read but cannot be used is logged and set aside as
   // "<id>.bad" (or "<id>.2.bad" and so on, beside the earlier ones). A file that cannot be read, or not be
@@ -31,9 +44,20 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
     return Shared<T>(std::static_pointer_cast<T>(Find(id, typeid(T))));
   }
 
-  // Does nothing for a key that nobody registered, or after a file could not be read. A failure is logged and
-  // leaves the earlier file as it was.
+  // Does nothing for a key that nobody registered, or after a file could not be read. In a frame, the record
+  // is written with the others of that frame at its end. A failure is logged and leaves the earlier files as
+  // they were; the records are written again, with the next save.
   void SaveGame(const std::string& id) const;
+  // Writes what the frame saved; FrameLoop calls it at the end of every frame.
+  void SaveChanges() const;
+  // Nothing is saved any more until the next start, since what is in memory may be less than what the files
+  // hold.
+  void StopSaving(const std::string& why);
+
+  // Ends the renames of a change that a kill or a power cut interrupted, as a start does before it reads any
+  // record. A journal that makes no sense is taken away, and the change that it would have named is lost
+  // whole. Throws EngineError when the disk fails.
+  static void FinishInterruptedChange(const std::string& directory);
 
   // The JSON in a save file, which may also hold it plain. These two throw EngineError.
   static std::string ReadFile(const std::string& filePath);
@@ -49,6 +73,7 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   enum class Found { Nothing, Record, Damaged, Unreadable };
 
   Routine InitializeManager() override;
+  void OnManagerFailed(const std::string& manager);
   void Register(const std::string& id, SaveFile file, bool forceResetFile,
                 std::shared_ptr<void> (*makeDefault)());
   std::shared_ptr<void> Find(const std::string& id, const std::type_info& type) const;
@@ -56,10 +81,16 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   static void SetAside(const std::string& path);
   static void DeserializeSaveFile(const SaveFile& file, const std::string& json);
 
+  void WriteChanges(const std::set<std::string>& ids) const;
+
   std::map<std::string, SaveFile> _saveFiles;
   std::string _saveFileDirectory;
   // A file is there that could not be read.
   bool _readOnly = false;
+  // Saved, and not yet on the disk.
+  mutable std::set<std::string> _unwritten;
+  // A journal stayed behind: a change was written, and not all of its records took their places.
+  mutable bool _interrupted = false;
 };
 
 }  // namespace Pelorix
