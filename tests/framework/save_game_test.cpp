@@ -17,6 +17,7 @@
 #include "framework/savegame/static_write.h"
 #include "gamedata/currencies/currency_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
+#include "gamedata/time/time_manager.h"
 #include "support/saves.h"
 #include "support/testing.h"
 
@@ -24,6 +25,9 @@ namespace Pelorix {
 namespace {
 
 constexpr const char* kKey = PrivacyManager::TESSEL_SAVE_FILE_NAME;
+// The records that a start saves before it comes to the wallet.
+const std::vector<std::string> kSavedBeforeTheWallet = {"TesselSessionDataObject",
+                                                        TimeManager::TESSEL_SAVE_FILE_NAME};
 constexpr const char* kDefaults =
     R"({"PseudoAnonymousAnalyticsId":"anon","TOSAgreed":false,"ConsentAsked":false,"ConsentGiven":false})";
 
@@ -160,8 +164,9 @@ TEST(SaveFiles, OneThatCannotBeReadForAWhileKeepsEveryRecordAsItWas) {
         failures[failure](launch);
         play(options);
       });
-      // The session, which was counted before the wallet was found unreadable, may be saved.
-      EXPECT_THAT(ChangedSince(before, options), testing::IsSubsetOf({"TesselSessionDataObject"}))
+      // The session and the game's clock, which were taken up before the wallet was found unreadable, may be
+      // saved.
+      EXPECT_THAT(ChangedSince(before, options), testing::IsSubsetOf(kSavedBeforeTheWallet))
           << "launch " << launch;
     }
     InOwnProcess([&] {
@@ -198,7 +203,7 @@ TEST(SaveFiles, SomethingElseInTheirPlaceIsNeitherWaitedForNorTouched) {
       CurrencyManager::Instance()->ChangeCurrencyAmount(CurrencyIds::Gem, 5, "debug", "debug");
       PlayerProfileManager::Instance()->ChangeTrophyAmount(7, "debug", "debug");
     });
-    EXPECT_THAT(ChangedSince(before, options), testing::IsSubsetOf({"TesselSessionDataObject"}));
+    EXPECT_THAT(ChangedSince(before, options), testing::IsSubsetOf(kSavedBeforeTheWallet));
     struct stat status{};
     ASSERT_EQ(lstat(path.c_str(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode) || S_ISLNK(status.st_mode));

@@ -71,7 +71,7 @@ TEST_F(Currencies, EachShowerReleasesOneQueuedChange) {
   EXPECT_THAT(shown, ElementsAre(1, 2, 3));
 }
 
-TEST(Energy, ComesBackWhileClosedAndIsOnlyDelayedByAClockSetBack) {
+TEST(Energy, ComesBackWhileClosedAndAClockSetBackNeitherGivesNorDelaysIt) {
   Playtest::Options options = WithEnergyStamp("2030-05-01T08:55:00.0000000Z");
   InOwnProcess([&] {
     StartGame(options);
@@ -83,13 +83,14 @@ TEST(Energy, ComesBackWhileClosedAndIsOnlyDelayedByAClockSetBack) {
     Playtest::Skip(32);
     EXPECT_EQ(Energy(), 4);
   });
-  // An hour back: nothing is given or taken, and the next energy comes one whole interval later.
+  // An hour back: the game's clock holds, so nothing is given or taken, and the next energy comes one
+  // interval after the last.
   options.utc = "2030-05-01T08:00:00Z";
   InOwnProcess([&] {
     StartGame(options);
     EXPECT_EQ(Energy(), 4);
     EXPECT_THAT(ReadSave(options, CurrencyManager::TESSEL_SAVE_FILE_NAME),
-                testing::HasSubstr("\"LastTimeEnergyGiven\":\"2030-05-01T08:00:00"));
+                testing::HasSubstr("\"LastTimeEnergyGiven\":\"2030-05-01T09:02:03"));
     Playtest::Skip(EnergyIntervalSeconds() - 3);
     EXPECT_EQ(Energy(), 4);
     Playtest::Skip(3);

@@ -32,9 +32,10 @@ TEST_F(TimeStamps, AreStoredInUtc) {
   Clock::SetUtcOffset(TimeSpan::FromHours(2));
   const DateTime localNoon({2030, 5, 1, 12}, DateTimeKind::Unspecified);
   time.UpdateFreePackClaimTime(IAPIds::shardpack2, localNoon);
-  EXPECT_EQ(ReadSave(_options, TimeManager::TESSEL_SAVE_FILE_NAME),
-            R"({"freePackClaimTimes":{"shardpack2":"2030-05-01T10:00:00.0000000Z"},)"
-            R"("TrophyBoostEndTime":"01/01/1970 00:00:00"})");
+  EXPECT_THAT(
+      ReadSave(_options, TimeManager::TESSEL_SAVE_FILE_NAME),
+      testing::StartsWith(R"({"freePackClaimTimes":{"shardpack2":"2030-05-01T10:00:00.0000000Z"},)"
+                          R"("TrophyBoostEndTime":"01/01/1970 00:00:00","ClockTime":"2030-05-01T09:00:)"));
   EXPECT_EQ(time.GetPreviousFreePackClaimTime(IAPIds::shardpack2), localNoon.ToUtc());
   EXPECT_EQ(time.GetPreviousFreePackClaimTime(IAPIds::shardpack1), DateTime());
 

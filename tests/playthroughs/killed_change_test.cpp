@@ -4,6 +4,7 @@
 #include "duels/duel_fixture.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
+#include "engine/reflect/codec.h"
 #include "framework/savegame/save_game_manager.h"
 #include "gamedata/time/time_manager.h"
 #include "progression/chests/timed_chest_manager.h"
@@ -36,15 +37,27 @@ void PutBack(const std::string& directory, const Snapshot& files) {
   for (const auto& [name, bytes] : files) Files::Write(directory + "/" + name, bytes);
 }
 
-// The records as a start finds them, after it has finished what a kill interrupted. The play time is left
-// out: it is saved on its own every few seconds, so a kill at such a moment keeps it, and rightly.
+// The time record without the game's clock, which it saves on its own every few seconds.
+std::string WithoutTheClock(const std::string& path) {
+  auto record = FromJson<TimeManagerDataObject>(SaveGameManager::ReadFile(path));
+  record.ClockTime.clear();
+  record.ClockDeviceTime.clear();
+  record.ClockSetBacks.clear();
+  return ToJson(record);
+}
+
+// The records as a start finds them, after it has finished what a kill interrupted. The play time and the
+// game's clock are left out: each is saved on its own every few seconds, so a kill at such a moment keeps
+// it, and rightly.
 Snapshot RecordsAfterARestart(const std::string& directory) {
   SaveGameManager::FinishInterruptedChange(directory);
   Snapshot records;
   for (const auto& [name, bytes] : FilesIn(directory)) {
-    if (name.starts_with("Tessel") && !name.ends_with(".tmp") &&
-        name != SessionManager::TESSEL_SAVE_FILE_NAME)
-      records[name] = bytes;
+    if (!name.starts_with("Tessel") || name.ends_with(".tmp") ||
+        name == SessionManager::TESSEL_SAVE_FILE_NAME)
+      continue;
+    records[name] =
+        name == TimeManager::TESSEL_SAVE_FILE_NAME ? WithoutTheClock(directory + "/" + name) : bytes;
   }
   EXPECT_FALSE(Files::Exists(directory + "/" + SaveGameManager::kJournal));
   return records;

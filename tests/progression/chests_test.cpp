@@ -97,8 +97,8 @@ TEST(Chests, PayOnceWhateverTheClockAndTheZoneDo) {
   };
   sitting("2030-05-01T09:00:00Z", -11, [] { PressChestButton(1); });
   sitting("2030-05-01T09:30:00Z", 14, [] { EXPECT_NEAR(Chests().GetChest(1)->TimeLeftSeconds(), 1800, 30); });
-  // A year back: the wait begins again, never shorter than what was left.
-  sitting("2029-05-01T09:00:00Z", 0, [] { EXPECT_NEAR(Chests().GetChest(1)->TimeLeftSeconds(), 3600, 30); });
+  // A year back: the game's clock holds, and the wait goes on from where it stood.
+  sitting("2029-05-01T09:00:00Z", 0, [] { EXPECT_NEAR(Chests().GetChest(1)->TimeLeftSeconds(), 1800, 30); });
   sitting("2031-05-01T09:00:00Z", 14, [] {
     PressChestButton(1);
     EXPECT_GT(Coins(), 0);

@@ -112,7 +112,11 @@ void Playtest::Until(const std::string& what, const std::function<bool()>& done,
 void Playtest::Skip(double seconds) {
   InputQueue::CancelAll();
   Application::SetPaused(true);
-  Clock::Advance(std::max(seconds, 0.0));
+  if (seconds >= 0) {
+    Clock::Advance(seconds);
+  } else {
+    Clock::Simulate(Clock::UtcNow() - TimeSpan::FromSeconds(-seconds));
+  }
   Application::SetPaused(false);
   Step();
 }

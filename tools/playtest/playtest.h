@@ -47,7 +47,8 @@ class Playtest {
   // Steps until `done` holds; throws PlaytestFailure, saying `what` never came, when patience runs out.
   static void Until(const std::string& what, const std::function<bool()>& done,
                     double patience = kPatienceSeconds);
-  // As if the app had been suspended that long.
+  // As if the app had been suspended that long; less than 0, as if the device's clock had been set back that
+  // far while it was, with no time passing.
   static void Skip(double seconds);
 
   // Positions are the engine's: pixels from the bottom left. Each of these plays the frames that it takes.

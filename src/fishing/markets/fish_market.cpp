@@ -4,7 +4,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
-#include "engine/platform/clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "fishing/config/fish_config_scriptable.h"
@@ -14,6 +13,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/currencies/currency_manager.h"
+#include "gamedata/time/time_manager.h"
 
 namespace Pelorix {
 namespace {
@@ -25,6 +25,12 @@ constexpr Color kFullColor = Color::Hex(0xFF5A50);
 
 bool IsCustomer(const Collider& other) {
   return PlayerCharacter::IsPlayer(other) && !PlayerCharacter::isDueling;
+}
+
+// "00:00:59", and "2d 23:12:43" for a wait of more than a day.
+std::string StockTimerText(TimeSpan left) {
+  const std::string clock = fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+  return left.Days() > 0 ? fmt::format("{}d {}", left.Days(), clock) : clock;
 }
 
 }  // namespace
@@ -63,11 +69,15 @@ Ref<FishMarket> FishMarket::OnIsland(int islandId) {
 
 Vec3 FishMarket::SalesPosition() const { return _activeAreaOn->Position(); }
 
+// A period that by the game's clock began in the future (a save from before the game kept its own clock)
+// begins again now, or the market would buy nothing until then.
 void FishMarket::CatchUpOnStockPeriods() {
   const Ref<FishingGameManager> game = FishingGameManager::Instance();
+  if (game->GetFishMongerLastStockUpdate() > TimeManager::TimeNow())
+    game->SetFishMongerLastStockUpdate(TimeManager::TimeNow());
   const DateTime start = game->GetFishMongerLastStockUpdate();
   const double endedPeriods =
-      std::ceil((Clock::UtcNow() - start).TotalSeconds() / _stockUpdateIntervalInSeconds) - 1;
+      std::ceil((TimeManager::TimeNow() - start).TotalSeconds() / _stockUpdateIntervalInSeconds) - 1;
   if (endedPeriods <= 0) return;
   game->SetFishMongerLastStockUpdate(start +
                                      TimeSpan::FromSeconds(endedPeriods * _stockUpdateIntervalInSeconds));
@@ -77,14 +87,13 @@ void FishMarket::CatchUpOnStockPeriods() {
 Routine FishMarket::CountStockPeriods() {
   const Ref<FishingGameManager> game = FishingGameManager::Instance();
   while (true) {
-    const TimeSpan elapsed = Clock::UtcNow() - game->GetFishMongerLastStockUpdate();
+    const TimeSpan elapsed = TimeManager::TimeNow() - game->GetFishMongerLastStockUpdate();
     for (double secondsLeft = _stockUpdateIntervalInSeconds - elapsed.TotalSeconds(); secondsLeft > 0;) {
       co_await RealSeconds(1);
       const TimeSpan left = TimeSpan::FromSeconds(--secondsLeft);
-      _stockTimerText->SetText(
-          fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+      _stockTimerText->SetText(StockTimerText(left));
     }
-    game->SetFishMongerLastStockUpdate(Clock::UtcNow());
+    game->SetFishMongerLastStockUpdate(TimeManager::TimeNow());
     SetStock(0);
   }
 }

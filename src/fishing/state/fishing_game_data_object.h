@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/shared.h"
-#include "engine/platform/clock.h"
 #include "fishing/config/fish_data_object.h"
+#include "gamedata/time/time_manager.h"
 
 namespace Pelorix {
 
@@ -31,7 +31,7 @@ struct FishingGameDataObject {
   float PlayerCoordinateZ = 15;
   // Fish sold since the stock period began.
   int FishMongerFishCount = 0;
-  DateTime FishMongerLastStockUpdate = Clock::UtcNow();
+  DateTime FishMongerLastStockUpdate = TimeManager::TimeNow();
   int DuelCount = 0;
   int PlayerIslandId = 0;
 };

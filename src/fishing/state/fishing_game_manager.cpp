@@ -14,6 +14,7 @@
 #include "gamedata/inventory/inventory_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/registry/game_wrapper.h"
+#include "gamedata/time/time_manager.h"
 #include "menus/hub/main_menu_overlay_ui_handler.h"
 #include "progression/league/daily_league_manager.h"
 #include "progression/league/league_manager.h"
@@ -68,7 +69,7 @@ REGISTER_TYPE(FishingGameManager);
 Routine FishingGameManager::InitializeManager() {
   Initialized = false;
   co_await UntilInitialized<SaveGameManager, GameWrapper, InventoryManager, TutorialManager,
-                            DailyLeagueManager>();
+                            DailyLeagueManager, TimeManager>();
   _dataObject = SaveGameManager::Instance()->InitializeSaveFile<FishingGameDataObject>(TESSEL_SAVE_FILE_NAME);
   Mend(*_dataObject);
   // The tutorial's own record has been lost. Its lessons only work on a new game, and would start by making
@@ -278,7 +279,7 @@ void FishingGameManager::StartOver() {
   _dataObject->RecordFish.clear();
   _dataObject->DailyTournamentRecordFish.clear();
   _dataObject->SinglePlayerFishCount = 0;
-  _dataObject->FishMongerLastStockUpdate = Clock::UtcNow();
+  _dataObject->FishMongerLastStockUpdate = TimeManager::TimeNow();
   _dataObject->PlayerIslandId = 0;
 
   const std::string source = TutorialManager::kDefaultSource;

@@ -1,9 +1,9 @@
 #include "framework/review/review_manager.h"
 
 #include "engine/engine.h"
-#include "engine/platform/clock.h"
 #include "framework/review/review_handler.h"
 #include "framework/savegame/save_game_manager.h"
+#include "gamedata/time/time_manager.h"
 
 namespace Pelorix {
 
@@ -16,7 +16,7 @@ void ReviewDataObject::Describe(Type<ReviewDataObject>& type) {
 
 Routine ReviewManager::InitializeManager() {
   _reviewHandler = MakeShared<ReviewHandlerAndroidGooglePlay>(this);
-  co_await UntilInitialized<SaveGameManager>();
+  co_await UntilInitialized<SaveGameManager, TimeManager>();
   _dataObject = SaveGameManager::Instance()->InitializeSaveFile<ReviewDataObject>(TESSEL_SAVE_FILE_NAME);
   EndInitialization();
 }
@@ -25,7 +25,7 @@ bool ReviewManager::OkToShowAskForReview() const {
   if (_dataObject->AskForReviewCount == 0) return true;
   if (_dataObject->AskForReviewCount >= MAX_ASK_FOR_REVIEW_COUNT) return false;
   const DateTime lastAsked = DateTime::Parse(_dataObject->LastAskForReviewTime).value_or(DateTime()).ToUtc();
-  return (Clock::UtcNow() - lastAsked).TotalSeconds() >= MIN_TIME_BETWEEN_ASK_FOR_REVIEW;
+  return (TimeManager::TimeNow() - lastAsked).TotalSeconds() >= MIN_TIME_BETWEEN_ASK_FOR_REVIEW;
 }
 
 void ReviewManager::AskForReview() const {
@@ -35,7 +35,7 @@ void ReviewManager::AskForReview() const {
 void ReviewManager::AskForReviewSuccess() {
   if (!ReviewInitialized()) return;
   ++_dataObject->AskForReviewCount;
-  _dataObject->LastAskForReviewTime = Clock::UtcNow().ToIso();
+  _dataObject->LastAskForReviewTime = TimeManager::TimeNow().ToIso();
   SaveGameManager::Instance()->SaveGame(TESSEL_SAVE_FILE_NAME);
 }
 

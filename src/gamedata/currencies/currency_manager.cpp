@@ -70,7 +70,7 @@ void CurrencyDataObject::Describe(Type<CurrencyDataObject>& type) {
 
 Routine CurrencyManager::InitializeManager() {
   // Analytics must be listening by the time of the first fill.
-  co_await UntilInitialized<SaveGameManager, GameWrapper, AnalyticsManagerMeta>();
+  co_await UntilInitialized<SaveGameManager, GameWrapper, AnalyticsManagerMeta, TimeManager>();
   _currencyDataObject =
       SaveGameManager::Instance()->InitializeSaveFile<CurrencyDataObject>(TESSEL_SAVE_FILE_NAME);
   std::erase_if(_currencyDataObject->currencies, IsImpossible);
@@ -174,10 +174,9 @@ DateTime CurrencyManager::LastTimeEnergyGiven() const {
   return TimeManager::StringToDateTime(_currencyDataObject->LastTimeEnergyGiven);
 }
 
-// A clock that was set back gives nothing, and the next energy comes one whole interval later: a grant that
-// by the clock lies in the future begins its interval again now, so that one launch with the clock ahead
-// never holds energy back for longer than that, and a clock put right while the game runs is noticed at the
-// next grant.
+// The game's clock never runs back (TimeManager::TimeNow). A grant that still lies ahead of it (a save from
+// before the game kept its own clock, or a damaged one) begins its interval again now, so that it never holds
+// energy back for longer than that.
 Routine CurrencyManager::RegenerateEnergy() {
   const double intervalSeconds = Config<CurrencyConfigScriptable>()->energyGainIntervalInSeconds;
   if (!DateTime::Parse(_currencyDataObject->LastTimeEnergyGiven)) RestartEnergyInterval();

@@ -3,28 +3,81 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/platform/application.h"
 #include "engine/platform/clock.h"
 #include "framework/savegame/save_game_manager.h"
+#include "gamedata/time/game_clock.h"
 
 namespace Pelorix {
 
 REGISTER_TYPE(TimeManager);
 
+namespace {
+
+// So that a restart finds the game's clock where it was, give or take this.
+constexpr double kClockSaveIntervalSeconds = 5;
+
+std::optional<DateTime> ReadStamp(const std::string& text) {
+  const auto time = DateTime::Parse(text);
+  return time ? std::optional(time->ToUtc()) : std::nullopt;
+}
+
+}  // namespace
+
+void ClockSetBackRecord::Describe(Type<ClockSetBackRecord>& type) {
+  type.Field("Device", &ClockSetBackRecord::Device).Field("Clock", &ClockSetBackRecord::Clock);
+}
+
 void TimeManagerDataObject::Describe(Type<TimeManagerDataObject>& type) {
   type.Field("freePackClaimTimes", &TimeManagerDataObject::freePackClaimTimes)
-      .Field("TrophyBoostEndTime", &TimeManagerDataObject::TrophyBoostEndTime);
+      .Field("TrophyBoostEndTime", &TimeManagerDataObject::TrophyBoostEndTime)
+      .Field("ClockTime", &TimeManagerDataObject::ClockTime)
+      .Field("ClockDeviceTime", &TimeManagerDataObject::ClockDeviceTime)
+      .Field("ClockSetBacks", &TimeManagerDataObject::ClockSetBacks);
 }
 
 Routine TimeManager::InitializeManager() {
   co_await UntilInitialized<SaveGameManager>();
   _timeManagerData =
       SaveGameManager::Instance()->InitializeSaveFile<TimeManagerDataObject>(TESSEL_SAVE_FILE_NAME);
+  TakeUpTheClock();
   BringBackClaimsFromTheFuture();
+  Listen(Application::OnPause, [this](bool paused) {
+    if (paused) Save();
+  });
+  Start(KeepTheClock());
   EndInitialization();
 }
 
-// A claim made with the clock ahead would keep its pack from ever being free again once the clock is put
-// right. It counts as made now, so that the pack waits its whole time once more and no longer.
+// A save from before the game kept its own clock, or one whose clock cannot be read, begins it with the
+// device's; each wait then mends what lies in its future.
+void TimeManager::TakeUpTheClock() {
+  const TimeManagerDataObject& data = *_timeManagerData;
+  const auto time = ReadStamp(data.ClockTime);
+  const auto device = ReadStamp(data.ClockDeviceTime);
+  if (!time || !device) return Save();
+  GameClock::State saved{.time = *time, .device = *device};
+  for (const ClockSetBackRecord& record : data.ClockSetBacks) {
+    const auto backDevice = ReadStamp(record.Device);
+    const auto backClock = ReadStamp(record.Clock);
+    if (backDevice && backClock) saved.setBacks.push_back({*backDevice, *backClock});
+  }
+  if (saved.setBacks.size() > GameClock::kMostSetBacks)
+    saved.setBacks.erase(saved.setBacks.begin(), saved.setBacks.end() - GameClock::kMostSetBacks);
+  GameClock::Resume(std::move(saved));
+  Save();
+}
+
+Routine TimeManager::KeepTheClock() {
+  while (true) {
+    co_await RealSeconds(kClockSaveIntervalSeconds);
+    Save();
+  }
+}
+
+// A claim that lies ahead of the game's clock (a save from before it, or a damaged one) would keep its pack
+// from being free until then. It counts as made now, so that the pack waits its whole time once more and no
+// longer.
 void TimeManager::BringBackClaimsFromTheFuture() {
   const DateTime now = TimeNow();
   bool changed = false;
@@ -36,7 +89,7 @@ void TimeManager::BringBackClaimsFromTheFuture() {
   if (changed) Save();
 }
 
-DateTime TimeManager::TimeNow() { return Clock::UtcNow(); }
+DateTime TimeManager::TimeNow() { return GameClock::Now(); }
 
 std::string TimeManager::DateTimeToString(DateTime dateTime) { return dateTime.ToUtc().ToIso(); }
 
@@ -71,6 +124,16 @@ double TimeManager::GetTrophyBoostTimeLeft() const {
   return std::max(0.0, (GetTrophyBoostEndTime() - TimeNow()).TotalSeconds());
 }
 
-void TimeManager::Save() const { SaveGameManager::Instance()->SaveGame(TESSEL_SAVE_FILE_NAME); }
+// The game's clock goes with every save of the record.
+void TimeManager::Save() const {
+  const GameClock::State clock = GameClock::Current();
+  TimeManagerDataObject& data = *_timeManagerData;
+  data.ClockTime = DateTimeToString(clock.time);
+  data.ClockDeviceTime = DateTimeToString(clock.device);
+  data.ClockSetBacks.clear();
+  for (const GameClock::SetBack& back : clock.setBacks)
+    data.ClockSetBacks.push_back({DateTimeToString(back.device), DateTimeToString(back.clock)});
+  SaveGameManager::Instance()->SaveGame(TESSEL_SAVE_FILE_NAME);
+}
 
 }  // namespace Pelorix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/date_time.h"
 #include "engine/core/ordered_map.h"
@@ -10,14 +11,26 @@
 
 namespace Pelorix {
 
+// Where the device's clock was, and the game's, before the device's clock was set back.
+struct ClockSetBackRecord {
+  static void Describe(Type<ClockSetBackRecord>& type);
+
+  std::string Device;
+  std::string Clock;
+};
+
 struct TimeManagerDataObject {
   static void Describe(Type<TimeManagerDataObject>& type);
 
   OrderedMap<IAPIds, std::string> freePackClaimTimes;
   std::string TrophyBoostEndTime = DateTime::UnixEpoch().ToGeneral();
+  // The game's clock (GameClock). Empty in a save made before the game kept a clock of its own.
+  std::string ClockTime;
+  std::string ClockDeviceTime;
+  std::vector<ClockSetBackRecord> ClockSetBacks;
 };
 
-// The game's clock, which is the device's, and the stored times of free packs and of the trophy boost. The
+// The game's clock, which every wait reads, and the stored times of free packs and of the trophy boost. The
 // earliest date-time, DateTime(), stands for "never".
 class TimeManager : public GenericManager<TimeManager> {
  public:
@@ -26,7 +39,7 @@ class TimeManager : public GenericManager<TimeManager> {
   // The new end.
   static inline Event<DateTime> OnTrophyBoostTimeUpdated;
 
-  // In UTC.
+  // In UTC: the game's clock, which follows the device's but never runs back (GameClock).
   static DateTime TimeNow();
   // "2030-05-01T09:30:00.0000000Z"
   static std::string DateTimeToString(DateTime dateTime);
@@ -45,6 +58,8 @@ class TimeManager : public GenericManager<TimeManager> {
  private:
   Routine InitializeManager() override;
   void BringBackClaimsFromTheFuture();
+  void TakeUpTheClock();
+  Routine KeepTheClock();
   void Save() const;
 
   Shared<TimeManagerDataObject> _timeManagerData;

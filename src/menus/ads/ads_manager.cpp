@@ -1,8 +1,8 @@
 #include "menus/ads/ads_manager.h"
 
 #include "engine/engine.h"
-#include "engine/platform/clock.h"
 #include "framework/savegame/save_game_manager.h"
+#include "gamedata/time/time_manager.h"
 #include "menus/ads/ad_data_object.h"
 
 namespace Pelorix {
@@ -54,7 +54,7 @@ bool AdsManager::AdCache::GiveUpAfterFailure() {
 }
 
 void AdsManager::NoteAdWatched(std::string AdDataObject::* lastTime) {
-  if (_dataObject) (*_dataObject).*lastTime = Clock::UtcNow().ToIso();
+  if (_dataObject) (*_dataObject).*lastTime = TimeManager::TimeNow().ToIso();
   SaveGameManager::Instance()->SaveGame(TESSEL_SAVE_FILE_NAME);
 }
 

@@ -27,8 +27,8 @@ class TimedChest {
   bool CheckClaimability();
   // Below 0 when the wait is over and nobody has checked yet.
   float TimeLeftSeconds() const;
-  // An unlock that, by the clock, began in the future begins again now, so that no more than the whole wait
-  // is left. True when it did.
+  // An unlock that, by the game's clock, began in the future begins again now, so that no more than the whole
+  // wait is left. True when it did.
   bool RestartIfClockWentBack();
   void SetOpenableWithAd();
   bool CheckClaimabilityWithAd();

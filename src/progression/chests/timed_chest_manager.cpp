@@ -10,6 +10,7 @@
 #include "gamedata/inventory/inventory_manager.h"
 #include "gamedata/registry/game_wrapper.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
+#include "gamedata/time/time_manager.h"
 #include "progression/chests/timed_chest_config_scriptable.h"
 #include "progression/metapopups/show_rewards.h"
 
@@ -32,7 +33,7 @@ void TimedChestManager::Describe(Type<TimedChestManager>& type) {
 }
 
 Routine TimedChestManager::InitializeManager() {
-  co_await UntilInitialized<SaveGameManager, GameWrapper>();
+  co_await UntilInitialized<SaveGameManager, GameWrapper, TimeManager>();
   _timedChestConfig = Config<TimedChestConfigScriptable>();
   _enabled = Config<IntegrationConfigScriptable>()->enableTimedChests;
   if (_enabled) LoadRecord();

@@ -8,6 +8,7 @@
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/registry/game_wrapper.h"
+#include "gamedata/time/time_manager.h"
 #include "progression/badges/badge_manager.h"
 #include "progression/league/daily_league_end_popup.h"
 #include "progression/league/league_config_scriptable.h"
@@ -31,8 +32,8 @@ DailyLeagueManager::DailyLeagueManager()
                       {leagueScoreEvent, OnLeagueUpdated, OnPlayerNameUpdated, OnPlayerNationalityUpdated}) {}
 
 Routine DailyLeagueManager::InitializeManager() {
-  co_await UntilInitialized<SaveGameManager, GameWrapper, PlayerProfileManager, BadgeManager,
-                            SessionManager>();
+  co_await UntilInitialized<SaveGameManager, GameWrapper, PlayerProfileManager, BadgeManager, SessionManager,
+                            TimeManager>();
   _leagueDataObject =
       SaveGameManager::Instance()->InitializeSaveFile<DailyLeagueDataObject>(TESSEL_SAVE_FILE_NAME);
   MendName(_leagueDataObject->LeagueName);

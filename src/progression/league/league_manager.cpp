@@ -11,6 +11,7 @@
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/registry/game_wrapper.h"
+#include "gamedata/time/time_manager.h"
 #include "progression/badges/badge_manager.h"
 #include "progression/league/league_config_scriptable.h"
 #include "progression/league/league_wrapper_scriptable.h"
@@ -40,7 +41,7 @@ LeagueManager::LeagueManager()
 
 Routine LeagueManager::InitializeManager() {
   co_await UntilInitialized<SaveGameManager, GameWrapper, PlayerProfileManager, BadgeManager, SessionManager,
-                            LocalizationManager>();
+                            LocalizationManager, TimeManager>();
   _leagueDataObject =
       SaveGameManager::Instance()->InitializeSaveFile<LeagueDataObject>(TESSEL_SAVE_FILE_NAME);
   LeagueDataObject& data = *_leagueDataObject;

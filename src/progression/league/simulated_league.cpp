@@ -107,7 +107,7 @@ void SimulatedLeague::SortLeague() {
   // Sorted upwards and then reversed, so that tied rows take turns in front.
   std::ranges::stable_sort(record.Participants, {}, &LeagueEntry::score);
   std::ranges::reverse(record.Participants);
-  record.LeagueLastCheckTime = Clock::UtcNow().ToIso();
+  record.LeagueLastCheckTime = TimeManager::TimeNow().ToIso();
 
   int placement = 0;
   for (LeagueEntry& row : record.Participants) {
@@ -209,14 +209,14 @@ DateTime SimulatedLeague::EndTime() const {
   return GetLeagueStartTime() + TimeSpan::FromMinutes(Record().LeagueDurationInMinutes);
 }
 
-TimeSpan SimulatedLeague::GetLeagueTimeLeft() const { return EndTime() - Clock::UtcNow(); }
+TimeSpan SimulatedLeague::GetLeagueTimeLeft() const { return EndTime() - TimeManager::TimeNow(); }
 
 double SimulatedLeague::MinutesSinceLastCheck() const {
-  return (Clock::UtcNow() - GetLeagueLastCheckTime()).TotalMinutes();
+  return (TimeManager::TimeNow() - GetLeagueLastCheckTime()).TotalMinutes();
 }
 
 DateTime SimulatedLeague::GetLeagueStartDateTime() const {
-  const DateTime now = Clock::UtcNow();
+  const DateTime now = TimeManager::TimeNow();
   const Shared<LeagueTuning> tuning = Tuning();
   if (!tuning || !tuning->startAtUTCMidnight) return now;
   // Stored without a zone, so that it is read back as the local midnight of that date.
@@ -247,10 +247,10 @@ void SimulatedLeague::EndLeague() {
   LeagueEnd();
 }
 
-// A clock set back only makes a season longer, by no more than one whole season: one that by the clock began
-// in the future begins again now, or else one launch with the clock ahead would keep it from ever ending.
+// A season that by the game's clock began in the future (a save from before the game kept its own clock, or a
+// damaged one) begins again now, or else it might never end; it lasts one whole season longer at most.
 void SimulatedLeague::CheckLeagueTimer() {
-  if (GetLeagueStartTime() > Clock::UtcNow()) {
+  if (GetLeagueStartTime() > TimeManager::TimeNow()) {
     StampStartTime();
     SaveLeagueData();
   }

@@ -1,9 +1,9 @@
 #include "progression/quests/daily_quest_big_reward_ui_handler.h"
 
 #include "engine/engine.h"
-#include "engine/platform/clock.h"
 #include "engine/ui/text.h"
 #include "framework/common/time_span_formatter.h"
+#include "gamedata/time/time_manager.h"
 #include "progression/quests/daily_quest_manager.h"
 
 namespace Pelorix {
@@ -39,8 +39,8 @@ void DailyQuestBigRewardUIHandler::Setup() {
 }
 
 Routine DailyQuestBigRewardUIHandler::CountDown(DateTime end) {
-  while (Clock::LocalNow() < end) {
-    _timerText->SetText(TimeSpanFormatter::TimeSpanToCountdownText(end - Clock::LocalNow()));
+  while (TimeManager::TimeNow().ToLocal() < end) {
+    _timerText->SetText(TimeSpanFormatter::TimeSpanToCountdownText(end - TimeManager::TimeNow().ToLocal()));
     co_await RealSeconds(1);
   }
 }

@@ -61,7 +61,7 @@ void DailyQuestManager::Describe(Type<DailyQuestManager>& type) {
 }
 
 Routine DailyQuestManager::InitializeManager() {
-  co_await UntilInitialized<SaveGameManager, ProgressionManager, GameWrapper, SessionManager>();
+  co_await UntilInitialized<SaveGameManager, ProgressionManager, GameWrapper, SessionManager, TimeManager>();
   _dailyQuestsDataObject = SaveGameManager::Instance()->InitializeSaveFile<DailyQuestsDataObject>(
       TESSEL_SAVE_FILE_NAME, SessionManager::Instance()->GameUpdated());
   Listen(ProgressionManager::ProgressionUpdated, &DailyQuestManager::DailyQuestProgressionCheck);
@@ -135,8 +135,9 @@ void DailyQuestManager::ResetQuests(const std::string& from, const std::string& 
   OnDailyQuestsReset.Raise(from, fromId);
 }
 
-// A clock set back only makes a set last longer, by no more than one whole period: a set that by the clock
-// was drawn in the future keeps its quests and begins its period again now.
+// A set that by the game's clock was drawn in the future (a save from before the game kept its own clock, or
+// a damaged one) keeps its quests and begins its period again now, so it lasts one whole period longer at
+// most.
 void DailyQuestManager::CheckDailyQuestsTimer() {
   if (GetDailyQuestStartTime() > TimeManager::TimeNow()) {
     _dailyQuestsDataObject->DailyQuestStartTime = TimeManager::DateTimeToString(TimeManager::TimeNow());

@@ -1,7 +1,9 @@
+#include "engine/ui/text.h"
 #include "engine/ui/ui_inspector.h"
 #include "fishing/config/fish_config_scriptable.h"
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/currencies/currency_manager.h"
+#include "gamedata/time/time_manager.h"
 #include "support/world_fixture.h"
 
 namespace Pelorix {
@@ -72,6 +74,21 @@ TEST(Markets, CatchUpOnThePeriodsThatPassedWhileTheGameWasClosed) {
   Enter(options);
   EXPECT_EQ(State()->GetFishMongerFishCount(), 0);
   EXPECT_EQ(State()->GetFishMongerLastStockUpdate(), DateTime::Parse("2030-05-01T08:59:30Z"));
+}
+
+// A save from before the game kept a clock of its own, made while the device's clock was a year ahead.
+TEST(Markets, APeriodThatBeganInTheFutureBeginsAgainNowAndALongOneShowsItsDays) {
+  const Playtest::Options options = AfterTutorial();
+  WriteSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME,
+            R"({"FishMongerFishCount":51,"FishMongerLastStockUpdate":"2031-05-01T09:00:00Z"})");
+  Enter(options);
+  EXPECT_EQ(State()->GetFishMongerFishCount(), 51);
+  EXPECT_LE(State()->GetFishMongerLastStockUpdate(), TimeManager::TimeNow());
+  const auto twoDays = Spawn("[{use: world/market, FishMarket: {_stockUpdateIntervalInSeconds: 172800}}]");
+  Playtest::Wait(61);
+  EXPECT_EQ(State()->GetFishMongerFishCount(), 0);
+  EXPECT_THAT(twoDays->Find("Board/Panel/Timer/Amount")->Get<Text>()->GetText(),
+              testing::StartsWith("1d 23:5"));
 }
 
 TEST(Markets, OneWithoutAnIntervalCountsAMinute) {

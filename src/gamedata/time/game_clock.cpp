@@ -1,0 +1,110 @@
+#include "gamedata/time/game_clock.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/platform/clock.h"
+
+namespace Pelorix {
+namespace {
+
+// A clock this late leaves no room in the calendar for the waits that begin on it. When the device's clock
+// stands behind such a date (it came back from it, or a damaged save holds it), this clock comes back with
+// it, and each wait mends what lies in its future.
+const DateTime kLatestHeld({.year = 9000}, DateTimeKind::Utc);
+
+std::optional<GameClock::State> current;
+double realSecondsThen = 0;
+
+DateTime Utc(DateTime time) { return time.WithKind(DateTimeKind::Utc); }
+
+// Where the device's clock would stand had it not been set back.
+DateTime Unmoved(const GameClock::SetBack& back, DateTime time) { return back.device + (time - back.clock); }
+
+// The time since the set-backs that this clock may count once the device's clock has been put right: since
+// any of them the device's clock may have been wrong already, so it is the least that any of them allows.
+// There must be one.
+DateTime PutRightTime(const GameClock::State& state) {
+  const GameClock::SetBack& first = state.setBacks.front();
+  DateTime time = first.clock + (state.device - first.device);
+  for (const GameClock::SetBack& back : state.setBacks)
+    time = std::min(time, back.clock + (state.device - back.device));
+  return time;
+}
+
+// Pops the set-backs that the device's clock has been put right from: of the time since then, only what this
+// clock has not yet counted counts.
+void PutRight(GameClock::State& state) {
+  while (!state.setBacks.empty() &&
+         state.device >= Unmoved(state.setBacks.back(), state.time) - GameClock::kNear) {
+    state.time = std::max(state.time, PutRightTime(state));
+    state.setBacks.pop_back();
+  }
+}
+
+}  // namespace
+
+GameClock::State GameClock::Begin(DateTime device) {
+  device = Utc(device);
+  return {.time = device, .device = device};
+}
+
+GameClock::State GameClock::Follow(State state, DateTime device, std::optional<TimeSpan> passed) {
+  device = Utc(device);
+  if (passed) passed = std::max(*passed, TimeSpan());
+  const DateTime before = state.device;
+  const TimeSpan moved = device - before;
+  state.device = device;
+  if (state.time >= kLatestHeld && device < state.time) return Begin(device);
+  if (moved < TimeSpan()) {
+    state.setBacks.push_back({before, state.time});
+    if (state.setBacks.size() > kMostSetBacks) state.setBacks.erase(state.setBacks.begin());
+    state.time = state.time + passed.value_or(TimeSpan());
+    return state;
+  }
+
+  if (passed) {
+    // Within a run the device's clock counts no faster than time passes: a jump ahead counts only where it
+    // passes this clock.
+    state.time = state.time + std::min(moved, *passed);
+  } else if (state.setBacks.empty() || moved + moved < Unmoved(state.setBacks.back(), state.time) - before) {
+    // Across a restart the device's clock is all there is to go by. While it stands behind, a step that
+    // makes up less than half of the way back is time that passed.
+    state.time = state.time + moved;
+  } else {
+    // A step that makes up most of the way back was the clock being put right, if not all the way: the time
+    // since the set-back counts only where it passes this clock.
+    state.time = std::max(state.time, PutRightTime(state));
+  }
+  PutRight(state);
+  state.time = std::max(state.time, device);
+  return state;
+}
+
+DateTime GameClock::Now() {
+  const DateTime device = Clock::UtcNow();
+  const double realSeconds = Clock::RealSeconds();
+  if (!current) {
+    current = Begin(device);
+  } else {
+    current = Follow(std::move(*current), device, TimeSpan::FromSeconds(realSeconds - realSecondsThen));
+  }
+  realSecondsThen = realSeconds;
+  return current->time;
+}
+
+void GameClock::Resume(State saved) {
+  const DateTime before = Now();
+  saved.time = std::max(Utc(saved.time), Utc(saved.device));
+  State resumed = Follow(std::move(saved), Clock::UtcNow(), std::nullopt);
+  // Whatever was read before the save was taken up is not taken back.
+  resumed.time = std::max(resumed.time, before);
+  current = std::move(resumed);
+}
+
+GameClock::State GameClock::Current() {
+  Now();
+  return *current;
+}
+
+}  // namespace Pelorix

@@ -1,0 +1,294 @@
+#include <fmt/core.h>
+
+#include <cmath>
+#include <filesystem>
+#include <regex>
+
+#include "engine/platform/files.h"
+#include "fishing/state/fishing_game_manager.h"
+#include "framework/review/review_manager.h"
+#include "gamedata/running_game.h"
+#include "gamedata/time/game_clock.h"
+#include "gamedata/time/time_manager.h"
+#include "playtest/bot/bot.h"
+#include "progression/chests/timed_chest_manager.h"
+#include "progression/league/daily_league_manager.h"
+#include "progression/league/league_manager.h"
+#include "progression/quests/daily_quest_manager.h"
+
+namespace Pelorix {
+namespace {
+
+// The career of every journey: it ends at about 10:30:03, with a chest unlocking since 10:27:09 for 600 s,
+// the player first in the season and in the middle of the tournament, energy 2 of 30, both free packs
+// claimed, a trophy boost running, a full market and a review asked for once.
+constexpr const char* kCareerStart = "2027-01-10T10:30:00Z";
+
+DateTime At(const std::string& utc) { return DateTime::Parse(utc)->ToUtc(); }
+
+std::string Between(const std::string& text, const std::string& before, const std::string& after) {
+  const size_t start = text.find(before);
+  if (start == std::string::npos) return "";
+  const size_t from = start + before.size();
+  return text.substr(from, text.find(after, from) - from);
+}
+
+// Where the device's clock stood when the game last saved its own.
+DateTime DeviceAtTheEnd(const Playtest::Options& options) {
+  return At(Between(ReadSave(options, TimeManager::TESSEL_SAVE_FILE_NAME), "\"ClockDeviceTime\":\"", "\""));
+}
+
+Playtest::Options PrepareCareer() {
+  Playtest::Options options = AfterTutorial();
+  options.utc = kCareerStart;
+  WriteSave(options, TimedChestManager::TESSEL_SAVE_FILE_NAME,
+            R"({"claimedRiggedChestBookmark": 99, "timedChests": {"2": {"ChestSlotId": 2, "Rarity": 0,
+    "ShardPackId": [1000], "RiggedChestId": -1, "_status": 1, "_startTime": "2027-01-10T10:27:09Z",
+    "_unlockDurationSeconds": 600}}})");
+  WriteSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME,
+            R"({"FishMongerFishCount": 51, "FishMongerLastStockUpdate": "2027-01-10T10:30:00.0000000Z"})");
+  InOwnProcess([&] {
+    StartGame(options);
+    const DateTime now = TimeManager::TimeNow();
+    LeagueManager::Instance()->UpdatePlayerScore(60, "test", "test");
+    DailyLeagueManager::Instance()->UpdatePlayerScore(160, "test", "test");
+    Wallet().ChangeCurrencyAmount(
+        CurrencyIds::Energy, 2 - Wallet().GetCurrencyAmount(CurrencyIds::Energy).value(), "test", "test");
+    TimeManager::Instance()->UpdateFreePackClaimTime(IAPIds::shardpack1, now);
+    TimeManager::Instance()->UpdateFreePackClaimTime(IAPIds::gempack1, now);
+    TimeManager::Instance()->UpdateTrophyBoostEndTime(now + TimeSpan::FromSeconds(1800));
+    ReviewManager::Instance()->AskForReviewSuccess();
+    Playtest::Wait(1);
+  });
+  return options;
+}
+
+long Seconds(TimeSpan span) { return std::lround(span.TotalSeconds()); }
+
+std::string Table(const LeagueRecord& record) {
+  std::string text;
+  for (const LeagueEntry& row : record.Participants) text += fmt::format(" {}:{}", row.name, row.score);
+  return text;
+}
+
+// What every wait stands at, in whole seconds.
+std::string Waits() {
+  const DateTime now = TimeManager::TimeNow();
+  TimeManager& time = *TimeManager::Instance();
+  std::string text;
+  const Shared<TimedChest> chest = TimedChestManager::Instance()->GetChest(2);
+  text += chest ? fmt::format("chest {} {}\n", EnumName(chest->GetStatus()),
+                              std::lround(chest->TimeLeftSeconds()))
+                : "no chest\n";
+  text += fmt::format("energy {} since {}\n", Wallet().GetCurrencyAmount(CurrencyIds::Energy).value_or(-1),
+                      Seconds(now - Wallet().LastTimeEnergyGiven()));
+  for (const IAPIds pack : {IAPIds::shardpack1, IAPIds::gempack1})
+    text += fmt::format("{} claimed {} ago\n", EnumName(pack),
+                        Seconds(now - time.GetPreviousFreePackClaimTime(pack)));
+  text += fmt::format("boost {}\n", std::lround(time.GetTrophyBoostTimeLeft()));
+  const LeagueManager& season = *LeagueManager::Instance();
+  text +=
+      fmt::format("season {} left, tier {}, results {}, reward {},{}\n", Seconds(season.GetLeagueTimeLeft()),
+                  season.GetPlayerLeague(), season.GetLeagueData().UncheckedPromotions.size(),
+                  bool(season.GetLeagueData().PlayerReward), Table(season.GetLeagueData()));
+  const DailyLeagueManager& tournament = *DailyLeagueManager::Instance();
+  text += fmt::format("tournament {} {} left, reward {},{}\n", tournament.LeagueDataObject().Active,
+                      Seconds(tournament.GetLeagueTimeLeft()),
+                      bool(tournament.LeagueDataObject().PlayerReward), Table(tournament.LeagueDataObject()));
+  const DailyQuestManager& quests = *DailyQuestManager::Instance();
+  text += fmt::format("quests drawn {} ago:", Seconds(now - quests.GetDailyQuestStartTime()));
+  for (const CurrentQuest& quest : quests.GetDailyQuests()) text += " " + quest.quest.Id;
+  const FishingGameManager& fishing = *FishingGameManager::Instance();
+  text += fmt::format("\nmarket {} fish, period begun {} ago\n", fishing.GetFishMongerFishCount(),
+                      Seconds(now - fishing.GetFishMongerLastStockUpdate()));
+  text += fmt::format("review {}\n", ReviewManager::Instance()->OkToShowAskForReview());
+  return text;
+}
+
+// A launch, by the clock that really runs: right after the last one ended, or some time later, or at a given
+// time. On the device that the journey is about, the clock reads `device` (an offset from the true time, or a
+// time of its own); on a device whose clock was always right it reads the true time, plus whatever a clock
+// set ahead earlier in the journey granted.
+struct Launch {
+  std::string device;
+  std::string script = "wait 1";
+  TimeSpan later;
+  std::string trueTime;
+  // The launch whose clock, set ahead, still stands on the device that is always right.
+  int aheadAsIn = -1;
+};
+
+struct Journey {
+  std::string name;
+  std::vector<Launch> launches;
+};
+
+TimeSpan Span(const std::string& offset) {
+  const double number = std::stod(offset.substr(0, offset.size() - 1));
+  switch (offset.back()) {
+    case 'm':
+      return TimeSpan::FromMinutes(number);
+    case 'h':
+      return TimeSpan::FromHours(number);
+    case 'd':
+      return TimeSpan::FromDays(number);
+    default:
+      return TimeSpan::FromDays(365 * number);
+  }
+}
+
+DateTime DeviceClock(const std::string& device, DateTime trueTime) {
+  if (device.empty()) return trueTime;
+  return device.front() == '+' || device.front() == '-' ? trueTime + Span(device) : At(device);
+}
+
+// A device's clock set back inside a launch passes no time: the device that was always right only notices the
+// pause.
+std::string AsOnAClockAlwaysRight(std::string script) {
+  for (size_t at; (at = script.find("skip -")) != std::string::npos;)
+    script.replace(at, script.find_first_of(";", at) - at, "skip 0");
+  return script;
+}
+
+std::string Sit(Playtest::Options options, DateTime device, const std::string& script) {
+  options.utc = device.ToIso();
+  const std::string report = options.dataDirectory + ".waits";
+  InOwnProcess([&] {
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 1; " + script);
+    Files::Write(report, Waits());
+  });
+  return Files::Read(report);
+}
+
+Playtest::Options CopyOf(const Playtest::Options& options) {
+  Playtest::Options copy = options;
+  copy.dataDirectory = Playtest::MakeTemporaryDirectory();
+  std::filesystem::copy(options.dataDirectory, copy.dataDirectory, std::filesystem::copy_options::recursive);
+  return copy;
+}
+
+class ClockJourneys : public testing::TestWithParam<Journey> {};
+
+// Each launch of the journey ends with every wait where the same launch leaves it on a device whose clock was
+// always right.
+TEST_P(ClockJourneys, GiveAndTakeNothing) {
+  const Playtest::Options career = PrepareCareer();
+  const Playtest::Options journey = CopyOf(career);
+  const Playtest::Options alwaysRight = CopyOf(career);
+  DateTime lastEnd = DeviceAtTheEnd(career);
+  std::vector<TimeSpan> ahead;
+  for (const Launch& launch : GetParam().launches) {
+    SCOPED_TRACE(fmt::format("launch {}: {}", ahead.size() + 1, launch.device));
+    const DateTime trueTime = launch.trueTime.empty() ? lastEnd + launch.later : At(launch.trueTime);
+    const DateTime device = DeviceClock(launch.device, trueTime);
+    const int index = int(ahead.size());
+    ahead.push_back(launch.aheadAsIn == index ? device - trueTime
+                    : launch.aheadAsIn < 0    ? TimeSpan()
+                                              : ahead.at(launch.aheadAsIn));
+    const std::string expected =
+        Sit(alwaysRight, trueTime + ahead.back(), AsOnAClockAlwaysRight(launch.script));
+    EXPECT_EQ(Sit(journey, device, launch.script), expected);
+    lastEnd = DeviceAtTheEnd(alwaysRight) - ahead.back();
+  }
+}
+
+const std::vector<Journey> kJourneys = {
+    {"ADayBackThenRight", {{.device = "-1d"}, {.later = Span("10m")}}},
+    {"TenMinutesBackThenRight", {{.device = "-10m"}, {.later = Span("10m")}}},
+    {"YearOneThenRight", {{.device = "0001-01-01T00:00:00Z"}, {.later = Span("10m")}}},
+    {"In1970ThenRight", {{.device = "1970-01-01T00:00:00Z"}, {.later = Span("10m")}}},
+    // A clock that stays wrong keeps time while the game is closed.
+    {"ADayBackForAWhileThenRight",
+     {{.device = "-1d"}, {.device = "-1d", .later = Span("1h")}, {.later = Span("5m")}}},
+    {"ADayBackThenMostOfTheWayBack", {{.device = "-1d"}, {.device = "-2h"}, {.later = Span("3m")}}},
+    {"BackTwiceThenRight", {{.device = "-10m"}, {.device = "-1d"}, {.later = Span("10m")}}},
+    {"TheSameTripAgainAndAgain",
+     {{.device = "-1d"}, {}, {.device = "-1d"}, {}, {.device = "-1d"}, {.later = Span("10m")}}},
+    // What the clock ahead granted stays granted; once it is put right, time goes on from there, also while
+    // the game is closed.
+    {"AYearAheadThenRight",
+     {{.device = "+1y", .aheadAsIn = 0}, {.aheadAsIn = 0}, {.later = Span("2h"), .aheadAsIn = 0}}},
+    {"SkipsForwardAndBackInsideALaunch",
+     {{.script = "wait 1; skip -600; wait 20; skip 90; wait 1; skip -86400; wait 5; skip 30; wait 1"},
+      {.later = Span("20m")}}},
+    // The three cases of a player whose clock went wrong.
+    {"TheChestsTrip", {{.device = "2027-01-10T10:18:00Z"}, {.device = "2027-01-10T10:28:05Z"}}},
+    {"TheEnergysTrip", {{.device = "2027-01-10T09:32:30Z"}, {.trueTime = "2027-01-10T10:32:35Z"}}},
+    {"TheSeasonsTrip", {{.device = "2027-01-09T10:31:00Z"}, {.trueTime = "2027-01-10T10:31:05Z"}}},
+    {"TheLongSetBack", {{.device = "0001-01-01T00:00:00Z"}, {.trueTime = "2027-01-10T10:40:00Z"}}},
+    {"ThePhoneThatStartsIn1970", {{.device = "1970-01-01T00:00:00Z"}, {.trueTime = "2027-01-10T10:40:00Z"}}},
+};
+
+void PrintTo(const Journey& journey, std::ostream* out) { *out << journey.name; }
+
+INSTANTIATE_TEST_SUITE_P(, ClockJourneys, testing::ValuesIn(kJourneys),
+                         [](const auto& info) { return info.param.name; });
+
+// No room is left in the calendar for the waits that begin at such a date, so when the device's clock comes
+// back from it, the game's clock comes back too: what it granted stays, and each wait begins again now.
+TEST(GameClock, ComesBackFromTheEndOfTheCalendarAndEveryWaitGoesOn) {
+  const Playtest::Options options = PrepareCareer();
+  const DateTime trueTime = DeviceAtTheEnd(options);
+  const auto sitting = [&](DateTime device, const std::function<void()>& play) {
+    Playtest::Options launch = options;
+    launch.utc = device.ToIso();
+    InOwnProcess([&] {
+      StartGame(launch);
+      Playtest::Wait(1);
+      play();
+    });
+  };
+  sitting(At("9999-12-31T00:00:00Z"), [] {
+    EXPECT_TRUE(TimedChestManager::Instance()->CanChestBeClaimed(2));
+    EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyIds::Energy), 30);
+    EXPECT_FALSE(DailyLeagueManager::Instance()->LeagueDataObject().Active);
+  });
+  sitting(trueTime, [&] {
+    EXPECT_LT(TimeManager::TimeNow() - trueTime, TimeSpan::FromMinutes(1));
+    EXPECT_TRUE(TimedChestManager::Instance()->CanChestBeClaimed(2));
+    EXPECT_EQ(LeagueManager::Instance()->GetLeagueData().UncheckedPromotions.size(), 1u);
+    const TimeSpan seasonLeft = LeagueManager::Instance()->GetLeagueTimeLeft();
+    EXPECT_GT(seasonLeft, TimeSpan::FromHours(23.9));
+    EXPECT_LE(seasonLeft, TimeSpan::FromDays(1));
+    EXPECT_LE(DailyQuestManager::Instance()->GetDailyQuestStartTime(), TimeManager::TimeNow());
+    Wallet().ChangeCurrencyAmount(CurrencyIds::Energy, -10, "test", "test");
+  });
+  sitting(trueTime + TimeSpan::FromDays(1) + TimeSpan::FromMinutes(5), [] {
+    EXPECT_EQ(LeagueManager::Instance()->GetLeagueData().UncheckedPromotions.size(), 2u);
+    EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyIds::Energy), 30);
+    EXPECT_LT(TimeManager::TimeNow() - DailyQuestManager::Instance()->GetDailyQuestStartTime(),
+              TimeSpan::FromMinutes(1));
+  });
+}
+
+// The market of a player whose clock was a year ahead for one launch buys again once the clock is put right.
+TEST(GameClock, TheMarketThatAClockAheadFilledBuysAgainOnceItIsPutRight) {
+  Playtest::Options options = PrepareCareer();
+  options.utc = "2028-01-10T10:30:00Z";
+  InOwnProcess([&] {
+    StartGame(options);
+    Bot().Play(1);
+  });
+  // It bought more than it could, as it may, and its period began in that year.
+  const std::string ahead =
+      Between(ReadSave(options, TimeManager::TESSEL_SAVE_FILE_NAME), "\"ClockTime\":\"", "\"");
+  std::string fishing = ReadSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME);
+  fishing =
+      std::regex_replace(fishing, std::regex(R"("FishMongerFishCount":\d+)"), R"("FishMongerFishCount":51)");
+  fishing = std::regex_replace(fishing, std::regex(R"("FishMongerLastStockUpdate":"[^"]*")"),
+                               fmt::format(R"("FishMongerLastStockUpdate":"{}")", ahead));
+  WriteSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME, fishing);
+  options.utc = "2027-01-10T10:40:00Z";
+  InOwnProcess([&] {
+    StartGame(options);
+    Bot bot;
+    bot.Play(5);
+    EXPECT_GT(bot.Tally("bags sold"), 0);
+    EXPECT_LT(TimeManager::TimeNow() - FishingGameManager::Instance()->GetFishMongerLastStockUpdate(),
+              TimeSpan::FromMinutes(1));
+  });
+}
+
+}  // namespace
+}  // namespace Pelorix
