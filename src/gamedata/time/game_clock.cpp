@@ -8,10 +8,10 @@
 namespace Pelorix {
 namespace {
 
-// A clock this late leaves no room in the calendar for the waits that begin on it. When the device's clock
-// stands behind such a date (it came back from it, or a damaged save holds it), this clock comes back with
-// it, and each wait mends what lies in its future.
-const DateTime kLatestHeld({.year = 9000}, DateTimeKind::Utc);
+// A clock this late leaves no room in the calendar for the longest wait, a season of a month, to end. When
+// the device's clock stands behind such a date (it came back from it, or a damaged save holds it), this clock
+// comes back with it, and each wait mends what lies in its future. Before it, the clock holds like any other.
+const DateTime kLatestHeld({.year = 9999, .month = 11}, DateTimeKind::Utc);
 
 std::optional<GameClock::State> current;
 double realSecondsThen = 0;
@@ -44,6 +44,21 @@ void PutRight(GameClock::State& state) {
 
 }  // namespace
 
+// The first set-back says where the device's clock stood while it was still right, so that a put right counts
+// the least from it: it stays, and those after it make way for the latest.
+void GameClock::KeepTheFirstAndTheLatest(std::vector<SetBack>& setBacks) {
+  if (setBacks.size() <= kMostSetBacks) return;
+  setBacks.erase(setBacks.begin() + 1, setBacks.end() - (kMostSetBacks - 1));
+}
+
+bool GameClock::IsSound(const State& state) {
+  if (state.time < state.device) return false;
+  if (std::ranges::any_of(state.setBacks, [&](const SetBack& back) { return back.clock > state.time; }))
+    return false;
+  // Only a set-back puts this clock ahead of the device's by more than a put right leaves.
+  return !state.setBacks.empty() || state.time - state.device <= kNear;
+}
+
 GameClock::State GameClock::Begin(DateTime device) {
   device = Utc(device);
   return {.time = device, .device = device};
@@ -58,7 +73,7 @@ GameClock::State GameClock::Follow(State state, DateTime device, std::optional<T
   if (state.time >= kLatestHeld && device < state.time) return Begin(device);
   if (moved < TimeSpan()) {
     state.setBacks.push_back({before, state.time});
-    if (state.setBacks.size() > kMostSetBacks) state.setBacks.erase(state.setBacks.begin());
+    GameClock::KeepTheFirstAndTheLatest(state.setBacks);
     state.time = state.time + passed.value_or(TimeSpan());
     return state;
   }

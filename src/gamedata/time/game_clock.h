@@ -31,6 +31,12 @@ class GameClock {
   static constexpr TimeSpan kNear{60 * TimeSpan::kTicksPerSecond};
   static constexpr size_t kMostSetBacks = 8;
 
+  // Keeps no more than kMostSetBacks: the first, and the latest.
+  static void KeepTheFirstAndTheLatest(std::vector<SetBack>& setBacks);
+  // Whether a saved state could have come from this clock: it never stands behind the device's clock, no
+  // set-back lies ahead of it, and without one it stands with the device's.
+  static bool IsSound(const State& state);
+
   // A state that begins with the device's clock.
   static State Begin(DateTime device);
   // Where the clock goes when the device's clock reads `device`: `passed` is the time that really passed

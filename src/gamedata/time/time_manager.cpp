@@ -49,8 +49,8 @@ Routine TimeManager::InitializeManager() {
   EndInitialization();
 }
 
-// A save from before the game kept its own clock, or one whose clock cannot be read, begins it with the
-// device's; each wait then mends what lies in its future.
+// A save from before the game kept its own clock, or one whose clock cannot be read or is damaged, begins it
+// with the device's; each wait then mends what lies in its future.
 void TimeManager::TakeUpTheClock() {
   const TimeManagerDataObject& data = *_timeManagerData;
   const auto time = ReadStamp(data.ClockTime);
@@ -62,8 +62,11 @@ void TimeManager::TakeUpTheClock() {
     const auto backClock = ReadStamp(record.Clock);
     if (backDevice && backClock) saved.setBacks.push_back({*backDevice, *backClock});
   }
-  if (saved.setBacks.size() > GameClock::kMostSetBacks)
-    saved.setBacks.erase(saved.setBacks.begin(), saved.setBacks.end() - GameClock::kMostSetBacks);
+  GameClock::KeepTheFirstAndTheLatest(saved.setBacks);
+  if (!GameClock::IsSound(saved)) {
+    Log::Error("The saved clock makes no sense and begins again with the device's");
+    return Save();
+  }
   GameClock::Resume(std::move(saved));
   Save();
 }

@@ -211,8 +211,11 @@ DateTime SimulatedLeague::EndTime() const {
 
 TimeSpan SimulatedLeague::GetLeagueTimeLeft() const { return EndTime() - TimeManager::TimeNow(); }
 
+// A check stamped before the season began (a damaged save) counts from its beginning, so that the opponents
+// never play on for longer than the season has lasted.
 double SimulatedLeague::MinutesSinceLastCheck() const {
-  return (TimeManager::TimeNow() - GetLeagueLastCheckTime()).TotalMinutes();
+  const DateTime since = std::max(GetLeagueLastCheckTime(), GetLeagueStartTime());
+  return (TimeManager::TimeNow() - since).TotalMinutes();
 }
 
 DateTime SimulatedLeague::GetLeagueStartDateTime() const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/files.h"
 #include "engine/ui/ui_inspector.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/savegame/saved_figures.h"
@@ -30,16 +31,18 @@ int CoinsOf(RewardIds reward) { return Registry().GetRewardConfig(reward)->coins
 bool HasPopup() { return PopupManager::Instance()->HasPopupsStackedOrQueued(); }
 
 // A season that began at the tests' usual start. The opponents have 100, 90 and so on down to 20.
-Playtest::Options WithSeason(int tier, int playerScore, const std::string& moreMembers = "") {
+Playtest::Options WithSeason(int tier, int playerScore, const std::string& moreMembers = "",
+                             std::string lastCheck = "") {
   const std::string player = fmt::format(R"({{"name":"Finn","score":{}}})", playerScore);
   std::string rows = player;
   for (int score = 100; score >= 20; score -= 10)
     rows += fmt::format(R"(,{{"name":"Rival","score":{},"isPlayer":false}})", score);
   const Playtest::Options options = AfterTutorial();
-  WriteSave(options, LeagueManager::TESSEL_SAVE_FILE_NAME,
-            fmt::format(R"({{"LeagueNames":["Pond","Bronze","Silver"],"PlayerLeague":{},"PlayerStats":{},)"
-                        R"("Participants":[{}],"LeagueStartTime":"{}","LeagueLastCheckTime":"{}"{}}})",
-                        tier, player, rows, options.utc, options.utc, moreMembers));
+  WriteSave(
+      options, LeagueManager::TESSEL_SAVE_FILE_NAME,
+      fmt::format(R"({{"LeagueNames":["Pond","Bronze","Silver"],"PlayerLeague":{},"PlayerStats":{},)"
+                  R"("Participants":[{}],"LeagueStartTime":"{}","LeagueLastCheckTime":"{}"{}}})",
+                  tier, player, rows, options.utc, lastCheck.empty() ? options.utc : lastCheck, moreMembers));
   return options;
 }
 
@@ -135,6 +138,24 @@ TEST(League, TheOpponentsPlayOnWhileTheGameIsClosed) {
   // Short of the first interval, and after many.
   Sitting(WithSeason(0, 0), "2030-05-01T10:59:00Z", [&] { EXPECT_EQ(total(), kStartTotal); });
   Sitting(WithSeason(0, 0), "2030-05-02T08:00:00Z", [&] { EXPECT_GT(total(), kStartTotal); });
+}
+
+TEST(League, ACheckStampedBeforeTheSeasonBeganCatchesUpOnTheSeasonAlone) {
+  const auto total = [] {
+    int sum = 0;
+    for (const LeagueEntry& row : Data().Participants) sum += row.score;
+    return sum;
+  };
+  // Each sitting has a process of its own, so it leaves its total in a file.
+  const std::string totals = Playtest::MakeTemporaryDirectory();
+  const auto totalAfter = [&](const std::string& lastCheck) {
+    Sitting(WithSeason(0, 0, "", lastCheck), "2030-05-01T20:00:00Z",
+            [&] { Files::Write(totals + "/" + lastCheck, std::to_string(total())); });
+    return Files::Read(totals + "/" + lastCheck);
+  };
+  const std::string fromItsStart = totalAfter(AfterTutorial().utc);
+  EXPECT_GT(std::stoi(fromItsStart), 540);
+  EXPECT_EQ(totalAfter("0001-01-01T00:00:00Z"), fromItsStart);
 }
 
 TEST_F(RunningGame, ASeasonFromMidnightNeverBeginsExpiredInAnyTimeZone) {
