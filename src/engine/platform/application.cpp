@@ -2,9 +2,10 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+
+#include "engine/scene/frame_loop.h"
 
 #ifdef __linux__
 #include <fcntl.h>
@@ -19,7 +20,6 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -50,18 +50,14 @@ void GiveLargeBlocksBackWhenFreed() {
 #ifdef __linux__
 // The desktop's opener, which hands an address to the browser that the player chose.
 constexpr const char* kOpenerName = "xdg-open";
-// An opener answers within a moment when it passes the page on or finds no browser. One that runs a browser
-// itself stays until the browser closes, so past this wait it has taken the page. The game's frame waits that
-// long at most, and only when the player asked for a page.
-constexpr auto kOpenerAnswerWait = std::chrono::milliseconds(1000);
-constexpr auto kOpenerPollInterval = std::chrono::milliseconds(5);
 
-// Openers that were still running when the game stopped waiting; reaped later so that none lingers.
-std::vector<pid_t> openersStillRunning;
-
-void ReapOpenersThatEnded() {
-  std::erase_if(openersStillRunning, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
-}
+// An opener that has not ended yet, and the address that it was given. One that passes the page on ends
+// within a moment; one that runs the browser itself stays until the browser closes.
+struct RunningOpener {
+  pid_t process;
+  std::string url;
+};
+std::vector<RunningOpener> runningOpeners;
 
 std::optional<std::string> FindOnPath(std::string_view name) {
   const char* path = std::getenv("PATH");
@@ -87,10 +83,13 @@ std::string DescribeEnd(int status) {
   return "it stopped";
 }
 
-// Runs the opener with the address as its one argument, never through a shell, and waits a moment for its
-// answer.
+// Starts the opener with the address as its one argument, never through a shell, and leaves it to run: its
+// answer comes in a later frame. While one has the address, another tap starts no second one.
 bool HandToOpener(const std::string& url) {
-  ReapOpenersThatEnded();
+  if (std::ranges::any_of(runningOpeners, [&](const RunningOpener& opener) { return opener.url == url; })) {
+    Log::Info("{} is already being opened", url);
+    return true;
+  }
   const std::optional<std::string> opener = FindOnPath(kOpenerName);
   if (!opener) {
     Log::Error("No browser could open {}: there is no {}", url, kOpenerName);
@@ -109,26 +108,32 @@ bool HandToOpener(const std::string& url) {
     Log::Error("Could not start {} for {}: {}", program, url, std::strerror(error));
     return false;
   }
-
-  const auto deadline = std::chrono::steady_clock::now() + kOpenerAnswerWait;
-  int status = 0;
-  while (true) {
-    const pid_t ended = waitpid(child, &status, WNOHANG);
-    if (ended == child) break;
-    if (ended < 0 && errno != EINTR) {
-      Log::Error("Lost sight of {} opening {}: {}", program, url, std::strerror(errno));
-      return false;
-    }
-    if (std::chrono::steady_clock::now() >= deadline) {
-      openersStillRunning.push_back(child);
-      return true;
-    }
-    std::this_thread::sleep_for(kOpenerPollInterval);
-  }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-  Log::Error("No browser could open {}: {} failed, {}", url, program, DescribeEnd(status));
-  return false;
+  runningOpeners.push_back({child, url});
+  return true;
 }
+
+// Reaps the openers that have ended, in every frame and without waiting, and tells of each that failed.
+void HearFromOpeners() {
+  std::vector<std::string> unopened;
+  std::erase_if(runningOpeners, [&](const RunningOpener& opener) {
+    int status = 0;
+    const pid_t ended = waitpid(opener.process, &status, WNOHANG);
+    if (ended == 0 || (ended < 0 && errno == EINTR)) return false;
+    if (ended < 0) {
+      Log::Error("Lost sight of the opener of {}: {}", opener.url, std::strerror(errno));
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+      return true;
+    } else {
+      Log::Error("No browser could open {}: {} failed, {}", opener.url, kOpenerName, DescribeEnd(status));
+    }
+    unopened.push_back(opener.url);
+    return true;
+  });
+  // After the sweep, since a listener may ask for a page again.
+  for (const std::string& url : unopened) Application::OnUrlFailed.Raise(url);
+}
+
+const FrameSystem kHearFromOpeners(FramePhase::Input, &HearFromOpeners);
 #endif
 
 }  // namespace

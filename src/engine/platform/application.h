@@ -23,6 +23,8 @@ class Application {
   static inline Event<bool> OnPause;
   static inline Event<> OnQuit;
   static inline Event<std::string> OnUrlOpened;
+  // An address that OpenUrl handed on but that no browser took after all: its opener failed in a later frame.
+  static inline Event<std::string> OnUrlFailed;
 
   static void Configure(Settings settings);
   // The "content" folder beside the executable.
@@ -38,8 +40,10 @@ class Application {
 
   static int TargetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
-  // Only http and https addresses are opened. Whether a browser took it; without a window there is none. On
-  // Linux the desktop's opener must be found on PATH and must not fail within a moment, which the call waits.
+  // Only http and https addresses are opened. False when no browser can take it, as without a window, where
+  // there is none. On Linux true means that the desktop's opener, found on PATH, has the address and runs on
+  // its own: the frame never waits for it, OnUrlFailed tells if it fails, and while it runs a second call for
+  // the same address starts no other.
   static bool OpenUrl(const std::string& url);
 
   static void SetPaused(bool paused);

@@ -28,6 +28,7 @@ void LoadingScreenScript::Describe(Type<LoadingScreenScript>& type) {
 
 void LoadingScreenScript::Enabling() {
   ListenWhileEnabled(Splash::OnTOSNotAgreed, &LoadingScreenScript::ShowTerms);
+  ListenWhileEnabled(Application::OnUrlFailed, &LoadingScreenScript::ShowTermsUnopened);
 }
 
 Routine LoadingScreenScript::SetUp() {
@@ -55,7 +56,13 @@ void LoadingScreenScript::ShowTerms() {
 
 void LoadingScreenScript::OnTOSUrlClicked() {
   const std::string& url = GameWrapper::Instance()->GetScriptableInstance<GameSettingsScriptable>()->TOSUrl;
-  if (!Application::OpenUrl(url) && _tosNotice) _tosNotice->ShowUnopened(url);
+  if (!Application::OpenUrl(url)) ShowTermsUnopened(url);
+}
+
+void LoadingScreenScript::ShowTermsUnopened(const std::string& url) {
+  if (_tosNotice && url == GameWrapper::Instance()->GetScriptableInstance<GameSettingsScriptable>()->TOSUrl) {
+    _tosNotice->ShowUnopened(url);
+  }
 }
 
 void LoadingScreenScript::OnTOSAgreeClicked() {

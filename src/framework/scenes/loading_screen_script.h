@@ -26,6 +26,8 @@ class LoadingScreenScript : public Component {
 
   Routine SetUp();
   void ShowTerms();
+  // Also when the browser fails after the tap.
+  void ShowTermsUnopened(const std::string& url);
   void ShowNewTip();
   void OnSceneLoadingStateChanged(SceneLoadingState state);
 

@@ -44,7 +44,7 @@ class GameSettingsManager : public GenericManager<GameSettingsManager> {
   static float ConvertKGtoLBS(float kilograms);
 
   int GetAverageFps() const { return _gameSettingsDataObject->AverageFps; }
-  // Whether a browser took the address.
+  // False when no browser can take the address; Application::OnUrlFailed tells of one that fails later.
   bool OpenTOS() const;
 
  private:

@@ -1,6 +1,7 @@
 #include "menus/settings/settings_menu.h"
 
 #include "engine/engine.h"
+#include "engine/platform/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -49,6 +50,7 @@ void SettingsMenu::Enabling() {
   // Before anything listens to the switches.
   UpdateButtonStates();
   ListenWhileEnabled(TOSButton->OnClick, &SettingsMenu::OnClickTOS);
+  ListenWhileEnabled(Application::OnUrlFailed, &SettingsMenu::ShowTermsUnopened);
   ListenWhileEnabled(HapticsToggle->OnValueChanged, &SettingsMenu::OnClickHaptics);
   ListenWhileEnabled(SFXToggle->OnValueChanged, &SettingsMenu::OnClickSFX);
   ListenWhileEnabled(MusicToggle->OnValueChanged, &SettingsMenu::OnClickMusic);
@@ -86,7 +88,10 @@ void SettingsMenu::OnClickSFX() { Settings().SetSFXEnabled(!Settings().IsSFXEnab
 void SettingsMenu::OnClickMusic() { Settings().SetMusicEnabled(!Settings().IsMusicEnabled()); }
 void SettingsMenu::OnClickUnits() { Settings().SetUnitsKilogram(!Settings().IsUnitsKilogram()); }
 void SettingsMenu::OnClickTOS() {
-  if (!Settings().OpenTOS() && _tosNotice) _tosNotice->ShowUnopened(Config<GameSettingsScriptable>()->TOSUrl);
+  if (!Settings().OpenTOS()) ShowTermsUnopened(Config<GameSettingsScriptable>()->TOSUrl);
+}
+void SettingsMenu::ShowTermsUnopened(const std::string& url) {
+  if (_tosNotice && url == Config<GameSettingsScriptable>()->TOSUrl) _tosNotice->ShowUnopened(url);
 }
 void SettingsMenu::OnClickSetName() { _setNamePopup->OpenPopup(); }
 void SettingsMenu::OnClickSelectCountry() { _selectCountryPopup->OpenPopup(); }

@@ -31,6 +31,8 @@ class SettingsMenu final : public Component {
   void OnClickMusic();
   void OnClickUnits();
   void OnClickTOS();
+  // Also when the browser fails after the tap.
+  void ShowTermsUnopened(const std::string& url);
 
   // The rows, each with its switch.
   Ref<SceneObject> HapticsButton;

@@ -1,3 +1,11 @@
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
 #include "engine/ui/ui_inspector.h"
 #include "gamedata/profile/player_profile_scriptable.h"
 #include "gamedata/running_game.h"
@@ -28,6 +36,56 @@ TEST(Settings, NameCountryAndSwitchesSurviveARestart) {
     EXPECT_FALSE(settings->IsMusicEnabled() || settings->IsSFXEnabled() || settings->IsUnitsKilogram());
     Playtest::Run("tap Music/Switch");
     EXPECT_TRUE(settings->IsMusicEnabled());
+  });
+}
+
+void ConfigureWindowed(bool windowed) {
+  Application::Configure({.dataDirectory = Application::DataDirectory(),
+                          .debugBuild = Application::IsDebugBuild(),
+                          .headless = !windowed});
+}
+
+// Taps as in a window, where the browser fails only after the game has drawn on for a while. Only the tap has
+// a window's platform (its click may look for a sound device); the rest plays as without one.
+void TapWithABrowserThatFailsAfterAWhile(const std::string& what) {
+  const std::string folder = Playtest::MakeTemporaryDirectory();
+  const std::string opener = folder + "/xdg-open";
+  Files::Write(opener, "#!/bin/sh\n/bin/sleep 1.5\nexit 1\n");
+  chmod(opener.c_str(), 0700);
+  setenv("PATH", fmt::format("{}:{}", folder, std::getenv("PATH")).c_str(), 1);
+  ConfigureWindowed(true);
+  Playtest::Run("tap " + what);
+  ConfigureWindowed(false);
+}
+
+// Plays on in real time, as the opener runs in it, until the address shows.
+bool ShowsInAFewSeconds(const std::string& url) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!UiInspector::ShowsText(url)) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    Playtest::Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+TEST(TermsLink, ShowsItsAddressWhenTheBrowserFailsAfterTheTap) {
+  InOwnProcess([&] {
+    Playtest::Launch(NewInstall());
+    Playtest::Run("until screen TOS; wait 10");
+    TapWithABrowserThatFailsAfterAWhile("Read the terms");
+    const std::string url = Config<GameSettingsScriptable>()->TOSUrl;
+    EXPECT_FALSE(UiInspector::ShowsText(url)) << "the browser has not answered yet";
+    EXPECT_TRUE(ShowsInAFewSeconds(url));
+    EXPECT_FALSE(UiInspector::ShowsText("Read the terms")) << "the address stands in its place";
+  });
+  InOwnProcess([&] {
+    StartGame(AfterTutorial());
+    Playtest::Run("tap Home/Settings; wait 1");
+    TapWithABrowserThatFailsAfterAWhile("Terms of Service");
+    const std::string url = Config<GameSettingsScriptable>()->TOSUrl;
+    EXPECT_FALSE(UiInspector::ShowsText(url));
+    EXPECT_TRUE(ShowsInAFewSeconds(url));
   });
 }
 
