@@ -75,6 +75,10 @@ Font& Font::For(char32_t character) {
   return fallback.Has(character) ? fallback : *this;
 }
 
+bool Font::CanDraw(char32_t character) {
+  return Heavy().For(character).Has(character) && Bold().For(character).Has(character);
+}
+
 bool Font::Has(char32_t character) const {
   hb_codepoint_t glyph = 0;
   return hb_font_get_nominal_glyph(_face->shaper, character, &glyph);

@@ -35,6 +35,8 @@ class Font {
   static Font& Bold();
   // This font, or the fallback when only that has the character.
   Font& For(char32_t character);
+  // Whether text of every look draws it, from its own font or the fallback; else it shows as an empty box.
+  static bool CanDraw(char32_t character);
 
   ~Font();
 

@@ -1,9 +1,11 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/core/format.h"
 #include "engine/platform/input.h"
 #include "engine/platform/window.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/game_time.h"
+#include "engine/ui/font.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
@@ -18,7 +20,7 @@ constexpr int kMostShownCharacters = 120;
 Ref<InputField> focused;
 
 bool BeginsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
-bool IsControl(char byte) { return static_cast<unsigned char>(byte) < ' ' || byte == '\x7F'; }
+bool IsControl(char32_t character) { return character < U' ' || character == U'\x7F'; }
 
 // The byte offset at which the last `count` characters begin.
 size_t StartOfLast(const std::string& text, int count) {
@@ -27,16 +29,16 @@ size_t StartOfLast(const std::string& text, int count) {
   return offset;
 }
 
-std::string Accepted(const std::string& text, int characterLimit) {
-  std::string accepted;
-  int characters = 0;
-  for (char byte : text) {
-    if (IsControl(byte)) continue;
-    characters += BeginsCharacter(byte);
-    if (characterLimit > 0 && characters > characterLimit) break;
-    accepted += byte;
+// Control characters, and those that the fonts cannot draw, are dropped; what exceeds the limit too.
+std::string Accepted(std::string_view text, int characterLimit) {
+  std::u32string accepted;
+  for (std::string_view unread = text; !unread.empty();) {
+    const char32_t character = TakeCharacter(unread);
+    if (IsControl(character) || !Font::CanDraw(character)) continue;
+    if (characterLimit > 0 && std::ssize(accepted) == characterLimit) break;
+    accepted += character;
   }
-  return accepted;
+  return EncodeUtf8(accepted);
 }
 
 }  // namespace

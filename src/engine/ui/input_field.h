@@ -18,7 +18,8 @@ class InputField final : public Control {
   static void Describe(Type<InputField>& type);
 
   const std::string& GetText() const { return _text; }
-  // Control characters and what exceeds the limit are dropped.
+  // Control characters, characters that the fonts cannot draw (such as emoji) and what exceeds the limit are
+  // dropped.
   void SetText(const std::string& text);
 
   bool IsFocused() const;

@@ -55,6 +55,29 @@ TEST(InputField, CountsAndErasesWholeCharactersAndShowsTagsAsTyped) {
   EXPECT_EQ(field->GetText(), "<b>Ås");
 }
 
+// What the fonts have no glyph for would show as an empty box, so the field drops it as it drops control
+// characters, and it counts no further towards the limit.
+TEST(InputField, TakesOnlyWhatTheFontsCanDraw) {
+  const struct {
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      // clang-format off
+      {"🐟Fish🐟", "Fish"},
+      {"🐠🐡🎣🐳🐬🦈🦐", ""},
+      {"漢字かなカナ", "漢字かなカナ"},
+      {"Åsa Ørn-Éi", "Åsa Ørn"},
+      {"Anna\u0085🎣Lee", "AnnaLee"},
+      // clang-format on
+  };
+  for (const auto& each : cases) {
+    const auto field = SpawnScreen("{name: Name, use: ui/input_field, InputField: {characterLimit: 7}}")
+                           ->GetInChildren<InputField>();
+    Playtest::Run(std::string("tap Name; type ") + each.typed);
+    EXPECT_EQ(field->GetText(), each.kept) << each.typed;
+  }
+}
+
 TEST(InputField, KeepsALongPasteAndShowsItsEnd) {
   const auto field = SpawnScreen("{name: Map, use: ui/input_field}")->GetInChildren<InputField>();
   const std::string pasted = std::string(3000, '0') + "end";

@@ -1,3 +1,4 @@
+#include "duels/duel/duel_end_screen.h"
 #include "duels/duel_fixture.h"
 #include "engine/navigation/navigation.h"
 #include "engine/platform/screen.h"
@@ -348,6 +349,19 @@ TEST_P(WorldLayout, TheLongestNameFitsTheTagTheTournamentAndTheDuel) {
   ASSERT_EQ(TextAt(boards, "PlayerTotal/Plate/Side").PlainText(), kLongName);
   ExpectFitsAmong(TextAt(boards, "PlayerTotal/Plate/Side"),
                   {boards->Find("ClockPlate"), boards->Find("Clock")});
+
+  // The duel's own result, before the match's end: the name heads the player's column.
+  Duels::WaitForResults();
+  Picture("long-name-duel-result");
+  const Ref<SceneObject> mine = Scenes::Find<DuelEndScreen>()->Owner().FindDescendant("Mine");
+  const Text& side = TextAt(mine, "Header/Side");
+  ASSERT_EQ(side.PlainText(), kLongName);
+  ExpectFitsAmong(side, {mine->Find("Header/Stars")});
+  const Rect header = ScreenRectOf(*mine->Find("Header"));
+  const Rect ink = InkOf(side);
+  EXPECT_TRUE(ink.min.x >= header.min.x && ink.max.x <= header.max.x)
+      << "from " << ink.min.x << " to " << ink.max.x << " on a header from " << header.min.x << " to "
+      << header.max.x;
 }
 
 // A locked bridge's price, seen from beside its gate, so that the gate is near a side of the screen.
