@@ -10,12 +10,14 @@
 #include "engine/ui/ui_rect.h"
 #include "fishing/catching/fishing_manager.h"
 #include "fishing/hud/ui_character_info.h"
+#include "fishing/islands/coin_tally.h"
 #include "fishing/islands/ui_bridge_info.h"
 #include "fishing/minigame/catching_ui.h"
 #include "fishing/rod/lure_base.h"
 #include "fishing/rod/rod.h"
 #include "fishing/spots/active_spot.h"
 #include "framework/tutorial/tutorial_manager.h"
+#include "gamedata/currencies/currency_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "playtest/bot/angling.h"
 #include "playtest/bot/duelling.h"
@@ -75,7 +77,8 @@ bool IsShown(const SceneObject& object) {
   return object.IsActiveInHierarchy() && (!group || group->Alpha() > 0);
 }
 
-// What hangs over the world and is in sight now: the challenge, the banner, the market's marker and the tags.
+// What hangs over the world and is in sight now: the challenge, the banner, the market's marker, the bridges'
+// prices and the tags.
 std::vector<std::pair<std::string, Rect>> ShownOverlays() {
   std::vector<Ref<SceneObject>> parts;
   const Ref<SceneObject> overlays = Scenes::FindNamed("Overlays");
@@ -83,6 +86,10 @@ std::vector<std::pair<std::string, Rect>> ShownOverlays() {
        {"Offers/Challenge/Accept", "Offers/Challenge/Accept/Tail", "PlayerMessage/Banner/Plate",
         "PlayerMessage/Banner/PerkPicture", "MarketMarker/Disc"})
     parts.push_back(overlays->Find(path));
+  for (const Ref<UIBridgeInfo>& label : Scenes::FindAll<UIBridgeInfo>()) {
+    parts.push_back(&label->Owner());
+    parts.push_back(label->Owner().Find("Tail"));
+  }
   for (const Ref<UICharacterInfo>& tag : Scenes::FindAll<UICharacterInfo>()) {
     parts.push_back(tag->Owner().Find("Tag/Name"));
     parts.push_back(tag->Owner().Find("Tag/Name/FlagRim"));
@@ -374,6 +381,32 @@ TEST_P(WorldLayout, TheBridgesPriceStaysWholeOnTheScreen) {
           EXPECT_FALSE(LiesOver(shown, control.pixels))
               << "under " << control.object->Path() << ", " << aside << " m aside";
       }
+    }
+  }
+  EXPECT_GT(seen, 0);
+}
+
+TEST_P(WorldLayout, ThePlayersTagAndTheBridgesPriceMakeRoomForEachOther) {
+  Enter();
+  SendAllAway();
+  // Too few coins to open it, so that the price stays up while the player pays and walks on.
+  CurrencyManager::Instance()->ChangeCurrencyAmount(CurrencyIds::Coin, 10 - CoinTally::Balance(), "test",
+                                                    "test");
+  const Ref<Bridge> bridge = World::BridgeTo(1);
+  const Vec3 pad = bridge->Owner().Position();
+  const Vec3 on = glm::normalize(bridge->Lock()->Position() - pad);
+  const Vec3 aside = glm::cross(on, Vec3(0, 1, 0));
+  int seen = 0;
+  for (float ahead : {-2.0f, 0.0f, 1.0f}) {
+    for (float across : {-1.5f, 0.0f, 1.5f}) {
+      World::JumpTo(pad + ahead * on + across * aside);
+      Playtest::Wait(1.5);
+      if (ahead == 0 && across != 0)
+        Picture(across < 0 ? "bridge-price-player-on-one-side" : "bridge-price-player-on-the-other-side");
+      if (ahead == 1 && across == 0) Picture("bridge-price-player-at-the-gate");
+      for (const Ref<UIBridgeInfo>& label : Scenes::FindAll<UIBridgeInfo>())
+        seen += int(IsShown(label->Owner()));
+      ExpectNoneLiesOverAnother();
     }
   }
   EXPECT_GT(seen, 0);
