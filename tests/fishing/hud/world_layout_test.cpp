@@ -1,4 +1,5 @@
 #include "duels/duel_fixture.h"
+#include "duels/tutorial/tutorial_bubble_dock.h"
 #include "engine/navigation/navigation.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -609,6 +610,45 @@ TEST_P(WorldLayout, TheCameraKeepsThePlayerTheAimAndTheFloatInSight) {
         "the catch panel", [&] { return game->IsShowingCatch() || !PlayerCharacter::isFishing; }, 10);
     if (AdmireCatch(bot)) Playtest::Wait(1);
   }
+}
+
+// Where the captain's words are, while they show.
+std::optional<Rect> CaptainsBubble() {
+  const Ref<SceneObject> speech = Scenes::Find<TutorialBubbleDock>()->Owner().Find("Speech");
+  if (!IsShown(*speech)) return std::nullopt;
+  return ScreenRectOf(*speech);
+}
+
+TEST_P(WorldLayout, TheCaptainSpeaksClearOfTheFishItsMeterAndTheFloat) {
+  EnterTheTutorial(13, R"({"SinglePlayerFishCount":2})");
+  ASSERT_EQ(CurrentTutorialStage(), TutorialStepIds::Step13);
+  Bot bot;
+  const Ref<CatchingUI> game = Scenes::Find<CatchingUI>();
+  const Ref<SceneObject> meter = Scenes::FindNamed("Overlays")->Find("FishHP/Meter");
+  // Up the screen, under the captain, as far as it goes.
+  ASSERT_TRUE(StandAtAShoreFacing(World::PlayerPosition(), -kForward));
+  const Ref<Rod> rod = Scenes::Find<Rod>();
+  const Vec3 farthest = rod->Owner().Find("Points")->Children().back()->Position();
+  Playtest::Until("the far end", [&] { return glm::distance(rod->AimPosition(), farthest) < 0.3f; }, 5);
+  Playtest::Run("key Space down; key Space up");
+  Playtest::Until("a bite", [&] { return game->IsPlaying(); }, 30);
+  int seen = 0;
+  int frame = 0;
+  ReelIn(bot, [&] {
+    const std::optional<Rect> bubble = CaptainsBubble();
+    if (!game->IsPlaying() || !bubble) return;
+    ++seen;
+    if (++frame == 3 * Playtest::kFramesPerSecond) Picture("tutorial-fight-under-the-captain");
+    const Vec3 pixel = Camera::Main()->WorldToScreen(FloatPosition());
+    EXPECT_FALSE(bubble->Contains(Vec2(pixel))) << "the float under the captain";
+    if (IsShown(*meter)) {
+      const Rect heart = ScreenRectOf(*meter->Children().back());
+      const Rect bar = ScreenRectOf(*meter);
+      EXPECT_FALSE(LiesOver(*bubble, {glm::min(bar.min, heart.min), glm::max(bar.max, heart.max)}))
+          << "the fish's meter under the captain";
+    }
+  });
+  EXPECT_GT(seen, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Size, WorldLayout, testing::Values("540x960", "540x1200", "1280x720"),
