@@ -39,6 +39,9 @@ void TutorialBubbleDock::Describe(Type<TutorialBubbleDock>& type) {
       .Field("_group", &TutorialBubbleDock::_group)
       .Field("_fingerGroup", &TutorialBubbleDock::_fingerGroup)
       .Field("_catchPanel", &TutorialBubbleDock::_catchPanel)
+      .Optional("_speech", &TutorialBubbleDock::_speech)
+      .Optional("_framesBelow", &TutorialBubbleDock::_framesBelow)
+      .Field("_roomBelow", &TutorialBubbleDock::_roomBelow)
       .Field("_places", &TutorialBubbleDock::_places);
 }
 
@@ -51,6 +54,22 @@ void TutorialBubbleDock::LateFrame() {
 
   Fade(*_group, IsDialogOpen() || (_catchPanel->IsActiveInHierarchy() && !place.withCatch));
   Fade(*_fingerGroup, IsDialogOpen());
+  KeepTheFramesBelow(place);
+}
+
+void TutorialBubbleDock::Disabling() {
+  if (_framesBelow) _framesBelow->Owner().SetActive(false);
+}
+
+void TutorialBubbleDock::KeepTheFramesBelow(const TutorialBubblePlace& place) {
+  if (!_framesBelow) return;
+  const bool speaksFromTheTop = place.anchorY > 0.5f && _speech && _speech->IsActiveInHierarchy();
+  _framesBelow->Owner().SetActive(speaksFromTheTop && _group->Alpha() > 0);
+  if (!speaksFromTheTop) return;
+  // Both are on the screen's own safe area, but on canvases of their own: they meet in pixels.
+  const UiRect& area = UiRect::Of(*_framesBelow->Owner().Parent());
+  const float bottom = area.ScreenToLocal(_rect->ScreenRect().min).y;
+  _framesBelow->SetOffsetMax({0, std::min(0.0f, bottom - area.LocalRect().max.y - _roomBelow)});
 }
 
 const TutorialBubblePlace& TutorialBubbleDock::CurrentPlace() const {

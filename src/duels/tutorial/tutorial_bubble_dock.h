@@ -25,20 +25,29 @@ struct TutorialBubblePlace {
 };
 
 // Keeps the captain's bubble, which is drawn over everything, out of the way: it has a place for each stage,
-// and fades while a dialog or a catch is shown. The driver's finger fades for a dialog too.
+// and fades while a dialog or a catch is shown. The driver's finger fades for a dialog too. While the captain
+// speaks from the top of the screen, a set of the world camera's frames is shown below the bubble, with room
+// between for what hangs over the float in a fight.
 class TutorialBubbleDock final : public Component {
  public:
   static void Describe(Type<TutorialBubbleDock>& type);
 
  private:
   void LateFrame() override;
+  // The camera leaves the frames below once the captain has gone.
+  void Disabling() override;
 
   const TutorialBubblePlace& CurrentPlace() const;
+  void KeepTheFramesBelow(const TutorialBubblePlace& place);
 
   Ref<UiRect> _rect;
   Ref<CanvasGroup> _group;
   Ref<CanvasGroup> _fingerGroup;
   Ref<SceneObject> _catchPanel;
+  Ref<SceneObject> _speech;
+  // Fills the screen below its top edge, which this moves.
+  Ref<UiRect> _framesBelow;
+  float _roomBelow = 0;
   // The first also serves the stages that none of them names.
   std::vector<TutorialBubblePlace> _places;
 };

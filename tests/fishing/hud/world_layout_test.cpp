@@ -1,5 +1,6 @@
 #include "duels/duel/duel_end_screen.h"
 #include "duels/duel_fixture.h"
+#include "duels/tutorial/tutorial_bubble_dock.h"
 #include "engine/navigation/navigation.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -11,12 +12,14 @@
 #include "engine/ui/ui_rect.h"
 #include "fishing/catching/fishing_manager.h"
 #include "fishing/hud/ui_character_info.h"
+#include "fishing/islands/coin_tally.h"
 #include "fishing/islands/ui_bridge_info.h"
 #include "fishing/minigame/catching_ui.h"
 #include "fishing/rod/lure_base.h"
 #include "fishing/rod/rod.h"
 #include "fishing/spots/active_spot.h"
 #include "framework/tutorial/tutorial_manager.h"
+#include "gamedata/currencies/currency_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "playtest/bot/angling.h"
 #include "playtest/bot/duelling.h"
@@ -76,7 +79,8 @@ bool IsShown(const SceneObject& object) {
   return object.IsActiveInHierarchy() && (!group || group->Alpha() > 0);
 }
 
-// What hangs over the world and is in sight now: the challenge, the banner, the market's marker and the tags.
+// What hangs over the world and is in sight now: the challenge, the banner, the market's marker, the bridges'
+// prices and the tags.
 std::vector<std::pair<std::string, Rect>> ShownOverlays() {
   std::vector<Ref<SceneObject>> parts;
   const Ref<SceneObject> overlays = Scenes::FindNamed("Overlays");
@@ -84,6 +88,10 @@ std::vector<std::pair<std::string, Rect>> ShownOverlays() {
        {"Offers/Challenge/Accept", "Offers/Challenge/Accept/Tail", "PlayerMessage/Banner/Plate",
         "PlayerMessage/Banner/PerkPicture", "MarketMarker/Disc"})
     parts.push_back(overlays->Find(path));
+  for (const Ref<UIBridgeInfo>& label : Scenes::FindAll<UIBridgeInfo>()) {
+    parts.push_back(&label->Owner());
+    parts.push_back(label->Owner().Find("Tail"));
+  }
   for (const Ref<UICharacterInfo>& tag : Scenes::FindAll<UICharacterInfo>()) {
     parts.push_back(tag->Owner().Find("Tag/Name"));
     parts.push_back(tag->Owner().Find("Tag/Name/FlagRim"));
@@ -393,6 +401,32 @@ TEST_P(WorldLayout, TheBridgesPriceStaysWholeOnTheScreen) {
   EXPECT_GT(seen, 0);
 }
 
+TEST_P(WorldLayout, ThePlayersTagAndTheBridgesPriceMakeRoomForEachOther) {
+  Enter();
+  SendAllAway();
+  // Too few coins to open it, so that the price stays up while the player pays and walks on.
+  CurrencyManager::Instance()->ChangeCurrencyAmount(CurrencyIds::Coin, 10 - CoinTally::Balance(), "test",
+                                                    "test");
+  const Ref<Bridge> bridge = World::BridgeTo(1);
+  const Vec3 pad = bridge->Owner().Position();
+  const Vec3 on = glm::normalize(bridge->Lock()->Position() - pad);
+  const Vec3 aside = glm::cross(on, Vec3(0, 1, 0));
+  int seen = 0;
+  for (float ahead : {-2.0f, 0.0f, 1.0f}) {
+    for (float across : {-1.5f, 0.0f, 1.5f}) {
+      World::JumpTo(pad + ahead * on + across * aside);
+      Playtest::Wait(1.5);
+      if (ahead == 0 && across != 0)
+        Picture(across < 0 ? "bridge-price-player-on-one-side" : "bridge-price-player-on-the-other-side");
+      if (ahead == 1 && across == 0) Picture("bridge-price-player-at-the-gate");
+      for (const Ref<UIBridgeInfo>& label : Scenes::FindAll<UIBridgeInfo>())
+        seen += int(IsShown(label->Owner()));
+      ExpectNoneLiesOverAnother();
+    }
+  }
+  EXPECT_GT(seen, 0);
+}
+
 TEST_P(WorldLayout, TheCaptainCountsDownTheFishThatTheFreeFishingWants) {
   EnterTheTutorial(13, R"({"SinglePlayerFishCount":2})");
   ASSERT_EQ(CurrentTutorialStage(), TutorialStepIds::Step13);
@@ -590,6 +624,45 @@ TEST_P(WorldLayout, TheCameraKeepsThePlayerTheAimAndTheFloatInSight) {
         "the catch panel", [&] { return game->IsShowingCatch() || !PlayerCharacter::isFishing; }, 10);
     if (AdmireCatch(bot)) Playtest::Wait(1);
   }
+}
+
+// Where the captain's words are, while they show.
+std::optional<Rect> CaptainsBubble() {
+  const Ref<SceneObject> speech = Scenes::Find<TutorialBubbleDock>()->Owner().Find("Speech");
+  if (!IsShown(*speech)) return std::nullopt;
+  return ScreenRectOf(*speech);
+}
+
+TEST_P(WorldLayout, TheCaptainSpeaksClearOfTheFishItsMeterAndTheFloat) {
+  EnterTheTutorial(13, R"({"SinglePlayerFishCount":2})");
+  ASSERT_EQ(CurrentTutorialStage(), TutorialStepIds::Step13);
+  Bot bot;
+  const Ref<CatchingUI> game = Scenes::Find<CatchingUI>();
+  const Ref<SceneObject> meter = Scenes::FindNamed("Overlays")->Find("FishHP/Meter");
+  // Up the screen, under the captain, as far as it goes.
+  ASSERT_TRUE(StandAtAShoreFacing(World::PlayerPosition(), -kForward));
+  const Ref<Rod> rod = Scenes::Find<Rod>();
+  const Vec3 farthest = rod->Owner().Find("Points")->Children().back()->Position();
+  Playtest::Until("the far end", [&] { return glm::distance(rod->AimPosition(), farthest) < 0.3f; }, 5);
+  Playtest::Run("key Space down; key Space up");
+  Playtest::Until("a bite", [&] { return game->IsPlaying(); }, 30);
+  int seen = 0;
+  int frame = 0;
+  ReelIn(bot, [&] {
+    const std::optional<Rect> bubble = CaptainsBubble();
+    if (!game->IsPlaying() || !bubble) return;
+    ++seen;
+    if (++frame == 3 * Playtest::kFramesPerSecond) Picture("tutorial-fight-under-the-captain");
+    const Vec3 pixel = Camera::Main()->WorldToScreen(FloatPosition());
+    EXPECT_FALSE(bubble->Contains(Vec2(pixel))) << "the float under the captain";
+    if (IsShown(*meter)) {
+      const Rect heart = ScreenRectOf(*meter->Children().back());
+      const Rect bar = ScreenRectOf(*meter);
+      EXPECT_FALSE(LiesOver(*bubble, {glm::min(bar.min, heart.min), glm::max(bar.max, heart.max)}))
+          << "the fish's meter under the captain";
+    }
+  });
+  EXPECT_GT(seen, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Size, WorldLayout, testing::Values("540x960", "540x1200", "1280x720"),
