@@ -5,8 +5,10 @@
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/reflect/codec.h"
+#include "fishing/minigame/catching_ui.h"
 #include "framework/savegame/save_game_manager.h"
 #include "gamedata/time/time_manager.h"
+#include "playtest/bot/angling.h"
 #include "progression/chests/timed_chest_manager.h"
 #include "progression/quests/daily_quest_manager.h"
 #include "progression/reward_fixture.h"
@@ -215,6 +217,19 @@ Playtest::Options WithAChest() {
   return options;
 }
 
+Ref<CatchingUI> Catching() { return Scenes::Find<CatchingUI>(); }
+
+// A fish on the line; those the player catches first are scripted, and so never instant.
+void HookAFish() {
+  Playtest::Options options = AfterTutorial();
+  WriteSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME, R"({"SinglePlayerFishCount":5})");
+  World::Enter(options);
+  Bot bot;
+  Playtest::Until("the cast button", CanCast, 5);
+  ASSERT_TRUE(AimAndCast(bot));
+  Playtest::Until("a bite", [] { return Catching()->IsPlaying(); }, 20);
+}
+
 const Change kChanges[] = {
     {"Purchase", [] { OpenShopAt("shardpack2/Card/Buy"); }, Tap,
      [](bool whole) { EXPECT_EQ(Gems(), whole ? 75 : 100); }},
@@ -270,6 +285,31 @@ const Change kChanges[] = {
      [] {
        Playtest::Until("the results", [] { return !DuelManager::IsDuelActive(); });
        Playtest::Wait(1);
+     }},
+    {"DuelCounted",
+     [] {
+       World::Enter();
+       Bot bot;
+       StartADuel(bot);
+       Playtest::Until("the duel's last second", [] { return UiInspector::ShowsText("00:01"); });
+     },
+     [] {
+       WaitForResults();
+       Bot bot;
+       Claim(bot);
+     },
+     [](bool whole) { EXPECT_EQ(World::State()->GetDuelCount(), whole ? 1 : 0); }},
+    // The fish flies to the player between its landing and its reveal in the bag.
+    {"Catch", HookAFish,
+     [] {
+       Bot bot;
+       ReelIn(bot);
+       Playtest::Until("the catch", [] { return Catching()->IsShowingCatch(); }, 5);
+     },
+     [](bool whole) {
+       EXPECT_EQ(World::State()->GetFishInBagCount(), whole ? 1 : 0);
+       EXPECT_EQ(World::State()->GetSinglePlayerFishCount(), whole ? 6 : 5);
+       EXPECT_EQ(World::State()->GetRecordFish().size(), whole ? 1u : 0u);
      }},
     {"LevelUp",
      [] {

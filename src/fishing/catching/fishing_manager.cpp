@@ -151,6 +151,11 @@ void FishingManager::SettleCatch(Fish& fish) const {
   fish.SetDailyTournamentFish(
       state->SetDailyTournamentFish(fish.FishId(), fish.GetWeight(), fish.SkillBonus()));
   state->UpdatePlayerDailyTournamentScore();
+  // Into the bag in the same frame, so that a catch reaches the disk whole; the bag's views hear of it at
+  // the reveal, when the fish has flown to the player.
+  const Shared<FishDataObject> entry = fish.GetFishDataObject();
+  entry->CoinMultiplier = state->GetActivePerkValue(IslandPerk::CoinBooster).value_or(0);
+  fish.SetInBag(state->StoreFishInBag(entry, DuelManager::IsDuelActive()));
 }
 
 void FishingManager::OnFishingEnded() {
@@ -161,7 +166,8 @@ void FishingManager::OnFishingEnded() {
 void FishingManager::AbandonAttempt() {
   StopAttempt();
   if (!_currentFishScript) return;
-  // One that is still flying must not be revealed over the duel's screens.
+  // One that is still flying must not be revealed over the duel's screens. It is in the bag all the same.
+  if (_currentFishScript->IsInBag()) FishingGameManager::OnFishInventoryChanged.Raise();
   _currentFishScript->StopAllRoutines();
   _currentFishScript->Owner().Destroy();
 }

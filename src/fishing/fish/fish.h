@@ -55,10 +55,12 @@ class Fish : public Component {
   bool IsNewFish() const { return _isNewFish; }
   bool IsRecordFish() const { return _isRecordFish; }
   bool IsDailyTournamentFish() const { return _isDailyTournamentFish; }
+  bool IsInBag() const { return _isInBag; }
   void SetRecordFishStarCountChange(int stars) { _recordFishStarCountChange = stars; }
   void SetNewFish(bool value) { _isNewFish = value; }
   void SetRecordFish(bool value) { _isRecordFish = value; }
   void SetDailyTournamentFish(bool value) { _isDailyTournamentFish = value; }
+  void SetInBag(bool value) { _isInBag = value; }
 
  private:
   void Wake() override;
@@ -80,6 +82,7 @@ class Fish : public Component {
   bool _isNewFish = false;
   bool _isRecordFish = false;
   bool _isDailyTournamentFish = false;
+  bool _isInBag = false;
   Vec3 _initScale{1};
   bool _aiFish = false;
 };

@@ -133,7 +133,7 @@ void CatchingUI::OnDuelLoadResults() {
 }
 
 void CatchingUI::OnFishInfoRevealed() {
-  if (!RevealCatch(DuelManager::IsDuelActive())) return;
+  if (!RevealCatch()) return;
   PlaySound(SFX::UIFishCaughtFanfare);
   OnCatchInfoOpened.Raise();
 }

@@ -53,17 +53,15 @@ void CatchingView::LandFish() {
   StopAllRoutines();
 }
 
-bool CatchingView::RevealCatch(bool isDuelFish) {
+bool CatchingView::RevealCatch() {
   const Ref<Fish> fish = FishingManager::Instance()->GetCurrentFishScript();
   if (!fish) return false;
   _catchText->SetText(fish->GetName());
   _catchPanel->SetData(fish);
 
-  const auto state = FishingGameManager::Instance();
-  const Shared<FishDataObject> entry = fish->GetFishDataObject();
-  entry->SkillBonus = _skillBonus;
-  entry->CoinMultiplier = state->GetActivePerkValue(IslandPerk::CoinBooster).value_or(0);
-  _catchPanel->SetFishAddedToBag(state->AddFishToBag(entry, isDuelFish));
+  // It went into the bag when it landed.
+  _catchPanel->SetFishAddedToBag(fish->IsInBag());
+  if (fish->IsInBag()) FishingGameManager::OnFishInventoryChanged.Raise();
   _catchInfo->SetActive(true);
   return true;
 }

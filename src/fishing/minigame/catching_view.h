@@ -31,8 +31,8 @@ class CatchingView : public Component {
   float BaseDuration(const FishConfigScriptable& species) const;
   bool IsReeling() const;
   void LandFish();
-  // Bags the landed fish and opens its card. False when there is none.
-  bool RevealCatch(bool isDuelFish);
+  // Shows the landed fish in the bag and opens its card. False when there is none.
+  bool RevealCatch();
   static void RemoveLandedFish();
 
   Ref<SceneObject> _catchMeter;

@@ -89,6 +89,7 @@ void FishingGameManager::Enabling() {
   ListenWhileEnabled(Rod::OnFishingEnded, &FishingGameManager::OnFishingEnded);
   ListenWhileEnabled(MainMenuOverlayUIHandler::OnMainMenuInitialized,
                      [this](const Ref<MainMenuOverlayUIHandler>& menu) { _mainMenuUIHandler = menu; });
+  ListenWhileEnabled(DuelManager::OnDuelLoadResults, &FishingGameManager::OnDuelLoadResults);
   ListenWhileEnabled(DuelManager::OnDuelEnd, &FishingGameManager::OnDuelEnd);
   ListenWhileEnabled(FishingGameTutorialListener::OnTutorialStepReset,
                      &FishingGameManager::OnTutorialStepReset);
@@ -103,6 +104,12 @@ std::string FishingGameManager::GetFishInBagVisualString() const {
 }
 
 bool FishingGameManager::AddFishToBag(const Shared<FishDataObject>& newFish, bool isDuelFish) {
+  if (!StoreFishInBag(newFish, isDuelFish)) return false;
+  OnFishInventoryChanged.Raise();
+  return true;
+}
+
+bool FishingGameManager::StoreFishInBag(const Shared<FishDataObject>& newFish, bool isDuelFish) {
   if (!Initialized) return false;
   if (PlayerCharacter::isDueling && isDuelFish) {
     ++_dataObject->DuelFishCount;
@@ -113,7 +120,6 @@ bool FishingGameManager::AddFishToBag(const Shared<FishDataObject>& newFish, boo
   _dataObject->FishInBag.push_back(newFish);
   ++_dataObject->SinglePlayerFishCount;
   Save();
-  OnFishInventoryChanged.Raise();
   return true;
 }
 
@@ -128,11 +134,13 @@ void FishingGameManager::OnFishingEnded() {
   if (!PlayerCharacter::isDueling) OnFishInventoryFull.Raise(IsFishBagFull());
 }
 
-void FishingGameManager::OnDuelEnd() {
+// Counted with the result, which is saved in this frame; the screen of the result may stay up for long.
+void FishingGameManager::OnDuelLoadResults() {
   ++_dataObject->DuelCount;
   Save();
-  OnFishInventoryFull.Raise(IsFishBagFull());
 }
+
+void FishingGameManager::OnDuelEnd() { OnFishInventoryFull.Raise(IsFishBagFull()); }
 
 int FishingGameManager::GetFishPoints(const FishDataObject& fish) const {
   const auto config = GetFishConfig(fish.FishId);

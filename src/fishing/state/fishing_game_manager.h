@@ -99,6 +99,9 @@ class FishingGameManager : public GenericManager<FishingGameManager> {
   bool IsFishBagFull() const { return GetFishInBagCount() >= _dataObject->FishBagSize; }
   // False when the bag is full, and for a duel's fish, which is only counted.
   bool AddFishToBag(const Shared<FishDataObject>& newFish, bool isDuelFish);
+  // The same, saved without a word to the bag's views: a landed fish is only shown in the bag once it has
+  // flown to the player, but it is saved with the rest of its catch.
+  bool StoreFishInBag(const Shared<FishDataObject>& newFish, bool isDuelFish);
   // Removes this very entry, not an equal one.
   void RemoveFishFromBag(Shared<FishDataObject> fish);
 
@@ -150,6 +153,7 @@ class FishingGameManager : public GenericManager<FishingGameManager> {
   void Save() const;
 
   void OnFishingEnded();
+  void OnDuelLoadResults();
   void OnDuelEnd();
   void OnDailyLeagueCreated();
   void OnTutorialStepReset(TutorialStepIds newStepId);

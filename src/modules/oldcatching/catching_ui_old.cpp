@@ -96,7 +96,7 @@ void CatchingUIOld::OnCatchingStart(const FishConfigScriptable& species) {
 }
 
 void CatchingUIOld::OnFishInfoRevealed() {
-  if (RevealCatch(false)) OnCatchInfoOpened.Raise();
+  if (RevealCatch()) OnCatchInfoOpened.Raise();
 }
 
 float CatchingUIOld::TargetX() const { return _catchTarget->Area().AnchoredPosition().x; }

@@ -103,9 +103,12 @@ TEST_F(Casting, LandsTheScriptedFishWhichTheEndKeyCannotLoseInFlight) {
   const int trophies = PlayerProfileManager::Instance()->GetTrophyCount();
   CastAndHook();
   EXPECT_NEAR(Rod::GetLurePosition().z, 20, 1.2f);
+  const FishIds scripted = FishingGameManager::Instance()->GetTutorialFish()->fishId;
   const Ref<Fish> fish = Land();
-  EXPECT_EQ(fish->FishId(), FishingGameManager::Instance()->GetTutorialFish()->fishId);
-  EXPECT_TRUE(fish->IsNewFish() && fish->IsRecordFish());
+  EXPECT_EQ(fish->FishId(), scripted);
+  // In the bag as it lands, with the rest of its catch.
+  EXPECT_TRUE(fish->IsNewFish() && fish->IsRecordFish() && fish->IsInBag());
+  EXPECT_EQ(FishingGameManager::Instance()->GetFishInBagCount(), 1);
   EXPECT_EQ(PlayerProfileManager::Instance()->GetTrophyCount(), trophies + fish->GetStarCount());
   const int points = fish->GetPointsWithSkillBonus();
 

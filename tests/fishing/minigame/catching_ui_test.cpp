@@ -172,10 +172,13 @@ TEST_F(Catching, AFishStillInTheAirWhenADuelEndsIsNeverRevealed) {
   DuelManager::OnDuelLoadResults.Raise();
   Playtest::Wait(5);
   EXPECT_FALSE(_game->IsShowingCatch());
-  EXPECT_EQ(BagCount(), 0);
+  // It landed, and is in the bag with the rest of its catch.
+  EXPECT_EQ(BagCount(), 1);
 
   DuelManager::OnDuelEnd.Raise();
   EXPECT_FALSE(Scenes::FindNamed("Overlays")->Find("MarketMarker")->IsActiveSelf());
+  Playtest::Step(1);
+  EXPECT_TRUE(UiInspector::ShowsText("1/6"));
 }
 
 }  // namespace
