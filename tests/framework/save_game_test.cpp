@@ -180,9 +180,14 @@ TEST(SaveFiles, OneThatCannotBeReadForAWhileKeepsEveryRecordAsItWas) {
   }
 }
 
-TEST(SaveFiles, SomethingElseInTheirPlaceIsNeitherWaitedForNorTouched) {
+TEST(SaveFiles, SomethingElseInTheirPlaceIsNeitherWaitedForNorFollowedAndIsSetAside) {
   constexpr const char* kWallet = CurrencyManager::TESSEL_SAVE_FILE_NAME;
-  for (const char* thing : {"a pipe", "/dev/zero", "/dev/urandom"}) {
+  const std::string outside = Playtest::MakeTemporaryDirectory();
+  Files::Write(outside + "/Kept", "outside");
+  std::vector<std::string> things = {"a pipe", "a directory", "/dev/zero", "/dev/urandom", outside};
+  // A file that reads like a pipe; only its owner may open it.
+  if (access("/proc/kmsg", R_OK) == 0) things.push_back("/proc/kmsg");
+  for (const std::string& thing : things) {
     SCOPED_TRACE(thing);
     const auto options = AfterTutorial();
     const std::string path = options.dataDirectory + "/" + kWallet;
@@ -191,23 +196,147 @@ TEST(SaveFiles, SomethingElseInTheirPlaceIsNeitherWaitedForNorTouched) {
       Playtest::Run("start; wait 2");
     });
     Files::Remove(path);
-    ASSERT_EQ(thing == std::string("a pipe") ? mkfifo(path.c_str(), 0600) : symlink(thing, path.c_str()), 0);
-    const auto before = Records(options);
+    if (thing == "a pipe") {
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    } else if (thing == "a directory") {
+      ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+      Files::Write(path + "/Kept", "inside");
+    } else {
+      ASSERT_EQ(symlink(thing.c_str(), path.c_str()), 0);
+    }
+    struct stat planted{};
+    ASSERT_EQ(lstat(path.c_str(), &planted), 0);
+    for (const int launch : {0, 1}) {
+      InOwnProcess([&] {
+        // A start that waits would otherwise hold the test up for ever.
+        alarm(60);
+        Log::SetPrintedLevel(LogLevel::Fault);
+        Playtest::Launch(options);
+        Playtest::Run("start; wait 2");
+        if (launch == 0) {
+          EXPECT_TRUE(Log::Contains("is no file of the game's and is set aside"));
+          CurrencyManager::Instance()->SetCurrency(CurrencyIds::Gem, 21, std::nullopt, "debug", "debug");
+          PlayerProfileManager::Instance()->ChangeTrophyAmount(7, "debug", "debug");
+        } else {
+          EXPECT_FALSE(Log::Contains("Nothing is saved"));
+          EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Gem), 21);
+          EXPECT_EQ(PlayerProfileManager::Instance()->GetTrophyCount(), 7);
+        }
+      });
+    }
+    struct stat setAside{};
+    ASSERT_EQ(lstat((path + ".bad").c_str(), &setAside), 0);
+    EXPECT_EQ(setAside.st_mode & S_IFMT, planted.st_mode & S_IFMT);
+    EXPECT_FALSE(Files::Exists(path + ".2.bad"));
+    if (thing == "a directory") EXPECT_EQ(Files::Read(path + ".bad/Kept"), "inside");
+    EXPECT_EQ(Files::Read(outside + "/Kept"), "outside");
+  }
+}
+
+TEST(SaveFiles, WhatLiesAtTheGamesOwnTemporaryAndJournalNamesIsClearedAndSavingGoesOn) {
+  constexpr const char* kWallet = CurrencyManager::TESSEL_SAVE_FILE_NAME;
+  const std::string journal = SaveGameManager::kJournal;
+  const std::string outside = Playtest::MakeTemporaryDirectory();
+  Files::Write(outside + "/Kept", "outside");
+  // Each plants these, relative to the data directory: a name that ends in "/" is a directory, "name->target"
+  // a link, "name=text" a file with that text.
+  const std::vector<std::vector<std::string>> plantings = {
+      {journal + "/", journal + "/x/"},
+      {journal + "->" + outside},
+      {std::string(kWallet) + ".tmp/"},
+      {std::string(PlayerProfileManager::TESSEL_SAVE_FILE_NAME) + ".tmp/",
+       std::string(PlayerProfileManager::TESSEL_SAVE_FILE_NAME) + ".tmp/x"},
+      {journal + ".tmp/", journal + ".tmp/x/", journal + ".tmp/x/out->" + outside},
+      {journal + "=" + kWallet + "\nend\n", std::string(kWallet) + ".tmp/", std::string(kWallet) + ".tmp/x"},
+      {std::string(kWallet) + ".tmp->" + outside},
+  };
+  for (const std::vector<std::string>& planting : plantings) {
+    SCOPED_TRACE(Join(planting, " "));
+    const auto options = AfterTutorial();
+    const std::string& directory = options.dataDirectory;
     InOwnProcess([&] {
-      // A start that waits would otherwise hold the test up for ever.
-      alarm(60);
-      Log::SetPrintedLevel(LogLevel::Fault);
       Playtest::Launch(options);
       Playtest::Run("start; wait 2");
-      EXPECT_TRUE(Log::Contains("it is not a regular file"));
-      CurrencyManager::Instance()->ChangeCurrencyAmount(CurrencyIds::Gem, 5, "debug", "debug");
-      PlayerProfileManager::Instance()->ChangeTrophyAmount(7, "debug", "debug");
     });
-    EXPECT_THAT(ChangedSince(before, options), testing::IsSubsetOf(kSavedBeforeTheWallet));
-    struct stat status{};
-    ASSERT_EQ(lstat(path.c_str(), &status), 0);
-    EXPECT_TRUE(S_ISFIFO(status.st_mode) || S_ISLNK(status.st_mode));
+    for (const std::string& plant : planting) {
+      const std::string path = directory + "/" + plant;
+      if (plant.ends_with('/')) {
+        ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+      } else if (const size_t arrow = plant.find("->"); arrow != std::string::npos) {
+        ASSERT_EQ(
+            symlink(plant.substr(arrow + 2).c_str(), (directory + "/" + plant.substr(0, arrow)).c_str()), 0);
+      } else if (const size_t equals = plant.find('='); equals != std::string::npos) {
+        Files::Write(directory + "/" + plant.substr(0, equals), plant.substr(equals + 1));
+      } else {
+        Files::Write(path, "planted");
+      }
+    }
+    for (const int launch : {0, 1}) {
+      InOwnProcess([&] {
+        Log::SetPrintedLevel(LogLevel::Fault);
+        Playtest::Launch(options);
+        Playtest::Run("start; wait 2");
+        EXPECT_FALSE(Log::Contains("Nothing is saved")) << "launch " << launch;
+        EXPECT_FALSE(Log::Contains("was not saved")) << "launch " << launch;
+        if (launch == 0) {
+          // One change that saves two records, and one that saves one.
+          InAFrame([] {
+            CurrencyManager::Instance()->SetCurrency(CurrencyIds::Gem, 21, std::nullopt, "debug", "debug");
+            PlayerProfileManager::Instance()->ChangeTrophyAmount(7, "debug", "debug");
+          });
+          CurrencyManager::Instance()->ChangeCurrencyAmount(CurrencyIds::Coin, 3, "debug", "debug");
+          EXPECT_FALSE(Log::Contains("was not saved"));
+        } else {
+          EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Gem), 21);
+          EXPECT_EQ(PlayerProfileManager::Instance()->GetTrophyCount(), 7);
+        }
+      });
+    }
+    for (const std::string& name : Files::ListTree(directory)) {
+      EXPECT_FALSE(name.ends_with(".tmp") || name.starts_with(journal)) << name;
+    }
+    EXPECT_EQ(Files::Read(outside + "/Kept"), "outside");
   }
+}
+
+TEST(SaveFiles, AppendsNeverGoIntoAFileOfAnotherName) {
+  constexpr const char* kWallet = CurrencyManager::TESSEL_SAVE_FILE_NAME;
+  const auto options = AfterTutorial();
+  const std::string& directory = options.dataDirectory;
+  InOwnProcess([&] {
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 2");
+    CurrencyManager::Instance()->SetCurrency(CurrencyIds::Gem, 58, std::nullopt, "debug", "debug");
+  });
+  const std::string outside = Playtest::MakeTemporaryDirectory() + "/Outside";
+  Files::Write(outside, "outside");
+  const std::string wallet = Files::Read(directory + "/" + kWallet);
+  // Hard links, which leave the file's type as it is.
+  for (const auto& [name, target] :
+       std::vector<std::pair<std::string, std::string>>{{"analytics-studio.jsonl", directory + "/" + kWallet},
+                                                        {"analytics-firebase.jsonl", outside},
+                                                        {"attribution.jsonl", outside},
+                                                        {"Async.txt", outside}}) {
+    Files::Remove(directory + "/" + name);
+    ASSERT_EQ(link(target.c_str(), (directory + "/" + name).c_str()), 0) << name;
+  }
+  InOwnProcess([&] {
+    Log::SetPrintedLevel(LogLevel::Fault);
+    Playtest::Launch(options);
+    Playtest::Run("start; bot play 1; wait 2");
+    StaticWrite::ReportBrokenAsync("RewardSprite");
+    EXPECT_TRUE(Log::Contains("has other names as well"));
+  });
+  EXPECT_EQ(Files::Read(outside), "outside");
+  InOwnProcess([&] {
+    Log::SetPrintedLevel(LogLevel::Fault);
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 1");
+    EXPECT_FALSE(Log::Contains("cannot be used"));
+    // The bot's play earns some.
+    EXPECT_GE(CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Gem), 58);
+  });
+  EXPECT_FALSE(Files::Exists(directory + "/" + kWallet + ".bad"));
 }
 
 TEST(SaveFiles, ADamagedCopyNeverReplacesAnEarlierOne) {

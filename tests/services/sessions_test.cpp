@@ -1,6 +1,10 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/platform/clock.h"
+#include "engine/platform/files.h"
 #include "framework/bootstrap/game_bootstrapper.h"
 #include "framework/privacy/privacy_manager.h"
 #include "services/analytics/analytics_back_ends.h"
@@ -66,6 +70,25 @@ TEST(Sessions, StartWithoutAnInstallDateOrAnInstanceId) {
   GameBootstrapper::OnScreenChanged.Raise("Somewhere");
   EXPECT_THAT(EventsNamed(FirebaseBackEnd::kJournal, {"screen_view"}),
               testing::Contains(HasSubstr(R"("screen_name":"Somewhere")")));
+}
+
+TEST(Sessions, AnInstanceIdFileFarTooLargeIsMadeAnewUnread) {
+  const auto options = QuietInstall();
+  const std::string path = options.dataDirectory + "/app-instance-id";
+  Files::Write(path, "");
+  // Holes, which cost no disk.
+  ASSERT_EQ(truncate(path.c_str(), off_t{2} << 30), 0);
+  InOwnProcess([&] {
+    alarm(60);
+    Playtest::Launch(options);
+    Playtest::Wait(1);
+    EXPECT_FALSE(Log::Contains("no app-instance id"));
+    EXPECT_FALSE(Log::Contains("Nothing is saved"));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss, 1 << 20) << "KiB";
+  });
+  EXPECT_EQ(Files::Size(path), 32u);
 }
 
 TEST(Sessions, APlayTimeThatIsNoNumberStartsAgainFromNothing) {

@@ -1,5 +1,6 @@
 #include "engine/platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,6 +120,9 @@ std::string Read(const std::string& path, size_t largest) {
   for (;;) {
     const ssize_t got = read(file.value, block.data(), block.size());
     if (got < 0 && errno == EINTR) continue;
+    // A regular file never has to be waited for: this only looks like one, as some in /proc do.
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+      throw NotAFile(fmt::format("could not read {}: it is not a regular file", path));
     if (got < 0) Fail("read", path);
     if (got == 0) return bytes;
     // It may have grown since it was measured.
@@ -129,9 +133,8 @@ std::string Read(const std::string& path, size_t largest) {
 
 std::string WriteTemporary(const std::string& path, std::string_view bytes) {
   const std::string temporary = path + ".tmp";
-  // Whatever is there already, a link planted there included, is only ever taken away.
-  Check(Step::Remove, "remove", temporary);
-  if (unlink(temporary.c_str()) != 0 && errno != ENOENT) Fail("remove", temporary);
+  // Whatever is there already, a link or a directory planted there included, is only ever taken away.
+  RemoveAll(temporary);
   Check(Step::Open, "write", temporary);
   const Descriptor file(
       open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
@@ -166,6 +169,9 @@ void Append(const std::string& path, std::string_view bytes) {
   if (fstat(file.value, &status) != 0) Fail("write", path);
   if (!S_ISREG(status.st_mode))
     throw EngineError(fmt::format("could not write {}: it is not a regular file", path));
+  // A hard link would carry the lines into a file of another name, maybe outside, maybe a save.
+  if (status.st_nlink > 1)
+    throw EngineError(fmt::format("could not write {}: the file has other names as well", path));
   PutAll(file, path, bytes);
 }
 
@@ -194,6 +200,45 @@ bool RenameIfFree(const std::string& from, const std::string& to) {
 void Remove(const std::string& path) {
   Check(Step::Remove, "remove", path);
   if (std::remove(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path);
+}
+
+namespace {
+
+// Deeper than this, a tree planted in the game's place is not taken apart.
+constexpr int kDeepestTree = 64;
+
+// What `name` in the open directory `parent` holds; a directory is emptied through descriptors opened without
+// following a link, so that nothing outside it is ever removed.
+void RemoveAt(int parent, const std::string& name, const std::string& path, int depth) {
+  if (unlinkat(parent, name.c_str(), 0) == 0 || errno == ENOENT) return;
+  if (errno != EISDIR && errno != EPERM) Fail("remove", path);
+  if (depth >= kDeepestTree) Fail("remove", path, ELOOP);
+  const int opened = openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (opened < 0) Fail("remove", path);
+  const std::unique_ptr<DIR, int (*)(DIR*)> directory(fdopendir(opened), closedir);
+  if (!directory) {
+    close(opened);
+    Fail("remove", path);
+  }
+  std::vector<std::string> entries;
+  while (const dirent* entry = readdir(directory.get())) {
+    const std::string entryName = entry->d_name;
+    if (entryName != "." && entryName != "..") entries.push_back(entryName);
+  }
+  for (const std::string& entry : entries)
+    RemoveAt(dirfd(directory.get()), entry, path + "/" + entry, depth + 1);
+  if (unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) Fail("remove", path);
+}
+
+}  // namespace
+
+void RemoveAll(const std::string& path) {
+  Check(Step::Remove, "remove", path);
+  const std::filesystem::path whole(path);
+  const std::string parentPath = whole.has_parent_path() ? whole.parent_path().string() : ".";
+  const Descriptor parent(open(parentPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (parent.value < 0) Fail("remove", path);
+  RemoveAt(parent.value, whole.filename(), path, 0);
 }
 
 void SyncDirectory(const std::string& directory) {

@@ -10,6 +10,8 @@
 
 // Whole-file access. A failure throws EngineError with the path and the reason. Nothing that is written
 // goes through a link or into a file that was already there, except that Append adds to its own file.
+// A pipe, a device, or a file of /proc that reads like one, found where a file was looked for, throws
+// NotAFile.
 namespace Pelorix::Files {
 
 // Something in a file's place that is no regular file, or one larger than the reader would take.
@@ -33,15 +35,20 @@ std::string Read(const std::string& path, size_t largest = SIZE_MAX);
 // flushes the directory, so that a failure, a kill or a power cut leaves the old contents or the new.
 void Write(const std::string& path, std::string_view bytes);
 // The first half of Write: "<path>.tmp", made anew (whatever had that name is removed first) and flushed to
-// the disk. Gives its path; on a failure it is removed again.
+// the disk. Gives its path; on a failure it is removed again. Whatever had that name, a directory included,
+// is the writer's own to clear.
 std::string WriteTemporary(const std::string& path, std::string_view bytes);
-// To a regular file of its own, made when missing; a link or anything else in its place throws.
+// To a regular file of its own, made when missing; a link, a file that has other names as well (a hard link),
+// or anything else in its place throws.
 void Append(const std::string& path, std::string_view bytes);
 void Rename(const std::string& from, const std::string& to);
 // The same, but false, with nothing moved, when `to` is already there.
 bool RenameIfFree(const std::string& from, const std::string& to);
 // A missing file is no error.
 void Remove(const std::string& path);
+// Whatever is there, a directory with all it holds included; a link is removed, never followed. A missing
+// one is no error.
+void RemoveAll(const std::string& path);
 // Makes the files that were made, renamed or removed in the directory last through a power cut.
 void SyncDirectory(const std::string& directory);
 // Every file below the directory, relative to it and sorted.

@@ -59,6 +59,8 @@ void Mend(FishingGameDataObject& data) {
   for (auto& [bridge, paid] : data.BridgePayments) MendCount(paid);
   if (data.FishBagSize < 1 || data.FishBagSize > kLargestBag)
     data.FishBagSize = FishingGameDataObject().FishBagSize;
+  // The game never puts more in the bag than it holds; the first that were caught are kept.
+  if (std::ssize(data.FishInBag) > data.FishBagSize) data.FishInBag.resize(data.FishBagSize);
   MendPosition(data);
 }
 

@@ -1,5 +1,7 @@
 #include "framework/savegame/save_game_manager.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -65,12 +67,19 @@ void SaveGameManager::FinishInterruptedChange(const std::string& directory) {
   } else {
     for (const std::string& name : names) {
       const std::string temporary = folder + name + ".tmp";
-      // Those that are missing took their places already.
-      if (Files::Exists(temporary)) Files::Rename(temporary, folder + name);
+      struct stat status{};
+      // Those that are missing took their places already. Anything but a file of its own was never written
+      // by the game: it is cleared, and that record stays as it is.
+      if (lstat(temporary.c_str(), &status) != 0) continue;
+      if (S_ISREG(status.st_mode))
+        Files::Rename(temporary, folder + name);
+      else
+        Files::RemoveAll(temporary);
     }
     Files::SyncDirectory(folder);
   }
-  Files::Remove(journal);
+  // Whatever is in its place, a directory included.
+  Files::RemoveAll(journal);
   Files::SyncDirectory(folder);
 }
 
@@ -103,6 +112,10 @@ SaveGameManager::Found SaveGameManager::Restore(const SaveFile& file, const std:
     json = ReadFile(path);
   } catch (const Files::TooLarge& error) {
     Log::Error("The save file {} is far larger than any record and starts anew: {}", path, error.what());
+    damaged = true;
+  } catch (const Files::NotAFile& error) {
+    // A pipe, a device, a directory or a link to one: never a save that the game wrote.
+    Log::Error("The save file {} is no file of the game's and is set aside: {}", path, error.what());
     damaged = true;
   } catch (const std::exception& error) {
     // Running out of memory included: the file may well be sound.

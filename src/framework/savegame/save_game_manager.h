@@ -27,11 +27,12 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   static constexpr const char* kJournal = "SaveJournal";
 
   // Registers the data object, read from its file or else made with its defaults; it always gives one. Only a
-  // missing file is a first start. A file that was read but cannot be used is logged and set aside as
-  // "<id>.bad" (or "<id>.2.bad" and so on, beside the earlier ones). A file that cannot be read, or not be
-  // set aside, is left as it is and its record plays on from the defaults; since the other records would then
-  // be saved with what that play did to them, nothing at all is saved until the next start. Registering a key
-  // twice throws.
+  // missing file is a first start. A file that was read but cannot be used, or something in its place that is
+  // neither a file nor a link to one (a pipe, a device, a directory), is logged and set aside, never
+  // followed, as "<id>.bad" (or "<id>.2.bad" and so on, beside the earlier ones). A file that cannot be read,
+  // or not be set aside, is left as it is and its record plays on from the defaults; since the other records
+  // would then be saved with what that play did to them, nothing at all is saved until the next start.
+  // Registering a key twice throws.
   template <class T>
   Shared<T> InitializeSaveFile(const std::string& id, bool forceResetFile = false, JsonOptions options = {}) {
     Register(id, {kCodecOf<T>, options}, forceResetFile, [] { return std::shared_ptr<void>(new T()); });

@@ -24,7 +24,12 @@ Task<std::string> FirebaseBackEnd::RequestAppInstanceId() {
   constexpr size_t kIdLength = 32;
   co_await NextFrame();
   const std::string path = Application::DataDirectory() + "/app-instance-id";
-  std::string id = Files::Exists(path) ? Files::Read(path) : "";
+  std::string id;
+  try {
+    if (Files::Exists(path)) id = Files::Read(path, kIdLength);
+  } catch (const Files::TooLarge&) {
+    // No id of ours, and not read whole: it is made anew as one of any other length is.
+  }
   if (id.size() != kIdLength) {
     id = ReplaceAll(Random::Guid(), "-", "");
     Files::Write(path, id);

@@ -92,6 +92,31 @@ TEST(FishingState, MendsFiguresThatAreNoNumbers) {
               testing::Not(testing::AnyOf(testing::HasSubstr("NaN"), testing::HasSubstr("Infinity"))));
 }
 
+TEST(FishingState, ABagHoldsNoMoreFishThanItsSize) {
+  struct Case {
+    std::string size;
+    int fish;
+    int kept;
+  };
+  for (const auto& [size, fish, kept] :
+       std::vector<Case>{{"2", 3, 2}, {"-1", 8, 6}, {"1000", 200, 6}, {"6", 200'000, 6}, {"100", 100, 100}}) {
+    SCOPED_TRACE(size + " " + std::to_string(fish));
+    const Playtest::Options options = AfterTutorial();
+    std::vector<std::string> bag;
+    for (int i = 0; i < fish; ++i) bag.push_back(fmt::format(R"({{"FishId":3,"Weight":{}}})", i + 1));
+    WriteSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME,
+              fmt::format(R"({{"FishBagSize":{},"FishInBag":[{}]}})", size, Join(bag, ",")));
+    InOwnProcess([&] {
+      const auto state = Launch(options);
+      ASSERT_EQ(state->GetFishInBagCount(), kept);
+      EXPECT_EQ(state->GetFishInBag().back()->Weight, kept) << "the first that were caught are kept";
+      EXPECT_TRUE(state->IsFishBagFull());
+      state->AddToOpenBridges(1);
+    });
+    EXPECT_LT(ReadSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME).size(), 64u << 10);
+  }
+}
+
 TEST(FishingState, ATournamentsFishAreDrawnSavedAndScored) {
   const Playtest::Options options = AfterTutorial();
   const auto state = Launch(options);
