@@ -239,7 +239,7 @@ TEST(SaveFiles, WhatLiesAtTheGamesOwnTemporaryAndJournalNamesIsClearedAndSavingG
   const std::string outside = Playtest::MakeTemporaryDirectory();
   Files::Write(outside + "/Kept", "outside");
   // Each plants these, relative to the data directory: a name that ends in "/" is a directory, "name->target"
-  // a link, "name=text" a file with that text.
+  // a link, "name=text" a file with that text, and "-name" takes away what the game saved there.
   const std::vector<std::vector<std::string>> plantings = {
       {journal + "/", journal + "/x/"},
       {journal + "->" + outside},
@@ -249,6 +249,9 @@ TEST(SaveFiles, WhatLiesAtTheGamesOwnTemporaryAndJournalNamesIsClearedAndSavingG
       {journal + ".tmp/", journal + ".tmp/x/", journal + ".tmp/x/out->" + outside},
       {journal + "=" + kWallet + "\nend\n", std::string(kWallet) + ".tmp/", std::string(kWallet) + ".tmp/x"},
       {std::string(kWallet) + ".tmp->" + outside},
+      // A change to finish whose record's own name holds a directory.
+      {std::string("-") + kWallet, std::string(kWallet) + "/", std::string(kWallet) + "/x",
+       journal + "=" + kWallet + "\nend\n", std::string(kWallet) + ".tmp=planted"},
   };
   for (const std::vector<std::string>& planting : plantings) {
     SCOPED_TRACE(Join(planting, " "));
@@ -260,7 +263,9 @@ TEST(SaveFiles, WhatLiesAtTheGamesOwnTemporaryAndJournalNamesIsClearedAndSavingG
     });
     for (const std::string& plant : planting) {
       const std::string path = directory + "/" + plant;
-      if (plant.ends_with('/')) {
+      if (plant.starts_with('-')) {
+        Files::Remove(directory + "/" + plant.substr(1));
+      } else if (plant.ends_with('/')) {
         ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
       } else if (const size_t arrow = plant.find("->"); arrow != std::string::npos) {
         ASSERT_EQ(

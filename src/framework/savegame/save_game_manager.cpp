@@ -71,10 +71,14 @@ void SaveGameManager::FinishInterruptedChange(const std::string& directory) {
       // Those that are missing took their places already. Anything but a file of its own was never written
       // by the game: it is cleared, and that record stays as it is.
       if (lstat(temporary.c_str(), &status) != 0) continue;
-      if (S_ISREG(status.st_mode))
-        Files::Rename(temporary, folder + name);
-      else
+      if (!S_ISREG(status.st_mode)) {
         Files::RemoveAll(temporary);
+        continue;
+      }
+      // A directory in the record's place would refuse the rename at every start; the game never made it.
+      const std::string record = folder + name;
+      if (lstat(record.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) SetAside(record);
+      Files::Rename(temporary, record);
     }
     Files::SyncDirectory(folder);
   }
