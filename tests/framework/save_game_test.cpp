@@ -184,7 +184,8 @@ TEST(SaveFiles, SomethingElseInTheirPlaceIsNeitherWaitedForNorFollowedAndIsSetAs
   constexpr const char* kWallet = CurrencyManager::TESSEL_SAVE_FILE_NAME;
   const std::string outside = Playtest::MakeTemporaryDirectory();
   Files::Write(outside + "/Kept", "outside");
-  std::vector<std::string> things = {"a pipe", "a directory", "/dev/zero", "/dev/urandom", outside};
+  // The wallet's own name is a link to itself.
+  std::vector<std::string> things = {"a pipe", "a directory", "/dev/zero", "/dev/urandom", outside, kWallet};
   // A file that reads like a pipe; only its owner may open it.
   if (access("/proc/kmsg", R_OK) == 0) things.push_back("/proc/kmsg");
   for (const std::string& thing : things) {
@@ -243,6 +244,7 @@ TEST(SaveFiles, WhatLiesAtTheGamesOwnTemporaryAndJournalNamesIsClearedAndSavingG
   const std::vector<std::vector<std::string>> plantings = {
       {journal + "/", journal + "/x/"},
       {journal + "->" + outside},
+      {journal + "->" + journal},
       {std::string(kWallet) + ".tmp/"},
       {std::string(PlayerProfileManager::TESSEL_SAVE_FILE_NAME) + ".tmp/",
        std::string(PlayerProfileManager::TESSEL_SAVE_FILE_NAME) + ".tmp/x"},

@@ -88,6 +88,9 @@ bool Exists(const std::string& path) {
   const std::filesystem::file_status status = std::filesystem::status(path, error);
   if (status.type() == std::filesystem::file_type::not_found && error == std::errc::no_such_file_or_directory)
     return false;
+  // A link that leads round in a loop is no file, and never will be.
+  if (error == std::errc::too_many_symbolic_link_levels)
+    throw NotAFile(fmt::format("could not look for {}: it is a link that leads round in a loop", path));
   if (error) Fail("look for", path, error.value());
   return true;
 }

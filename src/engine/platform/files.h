@@ -24,7 +24,8 @@ class TooLarge : public NotAFile {
   using NotAFile::NotAFile;
 };
 
-// False only when there is no such file; a failure to tell throws.
+// False only when there is no such file; a failure to tell throws, and a link that leads round in a loop
+// throws NotAFile.
 bool Exists(const std::string& path);
 // 0 for a missing file.
 size_t Size(const std::string& path);

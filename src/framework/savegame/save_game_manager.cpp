@@ -51,7 +51,9 @@ Routine SaveGameManager::InitializeManager() {
 void SaveGameManager::FinishInterruptedChange(const std::string& directory) {
   const std::string folder = directory.ends_with('/') ? directory : directory + "/";
   const std::string journal = folder + kJournal;
-  if (!Files::Exists(journal)) return;
+  // Whatever is in its place, a link that leads nowhere or round in a loop included.
+  std::error_code lookedFor;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(journal, lookedFor))) return;
   std::vector<std::string> names;
   try {
     // The game never makes a link, nor anything else but a file, in its place.
