@@ -37,6 +37,15 @@ Ref<PrivacyManager> StartPrivacy(const Playtest::Options& options) {
   return PrivacyManager::Instance();
 }
 
+// Starts the game quietly. A start that waits, or reads gigabytes, fails the test after a minute instead of
+// holding it up for ever.
+void StartWatched(const Playtest::Options& options) {
+  alarm(60);
+  Log::SetPrintedLevel(LogLevel::Fault);
+  Playtest::Launch(options);
+  Playtest::Run("start; wait 2");
+}
+
 TEST(SaveFiles, HoldTheBase64OfCompactJsonAndNothingElse) {
   const auto options = NewInstall();
   StartPrivacy(options);
@@ -209,11 +218,7 @@ TEST(SaveFiles, SomethingElseInTheirPlaceIsNeitherWaitedForNorFollowedAndIsSetAs
     ASSERT_EQ(lstat(path.c_str(), &planted), 0);
     for (const int launch : {0, 1}) {
       InOwnProcess([&] {
-        // A start that waits would otherwise hold the test up for ever.
-        alarm(60);
-        Log::SetPrintedLevel(LogLevel::Fault);
-        Playtest::Launch(options);
-        Playtest::Run("start; wait 2");
+        StartWatched(options);
         if (launch == 0) {
           EXPECT_TRUE(Log::Contains("is no file of the game's and is set aside"));
           CurrencyManager::Instance()->SetCurrency(CurrencyIds::Gem, 21, std::nullopt, "debug", "debug");
@@ -432,11 +437,7 @@ TEST(SaveFiles, OneFarLargerThanAnyRecordIsSetAsideUnread) {
   ASSERT_EQ(truncate(path.c_str(), kTwoGiB), 0);
   for (const int launch : {0, 1}) {
     InOwnProcess([&] {
-      // A start that reads it all would take seconds, and gigabytes.
-      alarm(60);
-      Log::SetPrintedLevel(LogLevel::Fault);
-      Playtest::Launch(options);
-      Playtest::Run("start; wait 2");
+      StartWatched(options);
       const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
       if (launch == 0) {
         EXPECT_TRUE(Log::Contains("is far larger than any record and starts anew"));
@@ -519,10 +520,7 @@ TEST(SaveFiles, NothingIsWrittenThroughALinkOrIntoAFileThatIsThere) {
   ASSERT_EQ(mkfifo((directory + "/TesselMetaInventoryDataObject.tmp").c_str(), 0600), 0);
 
   InOwnProcess([&] {
-    alarm(60);
-    Log::SetPrintedLevel(LogLevel::Fault);
-    Playtest::Launch(options);
-    Playtest::Run("start; wait 2");
+    StartWatched(options);
     // One change that saves two records, and one that saves one.
     InAFrame([] {
       CurrencyManager::Instance()->ChangeCurrencyAmount(CurrencyIds::Gem, 5, "debug", "debug");
