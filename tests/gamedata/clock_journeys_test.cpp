@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <regex>
+#include <tuple>
 
 #include "engine/platform/files.h"
 #include "fishing/state/fishing_game_manager.h"
@@ -116,11 +118,22 @@ struct Launch {
   std::string trueTime;
   // The launch whose clock, set ahead, still stands on the device that is always right.
   int aheadAsIn = -1;
+  // The device restarted since the last launch.
+  bool restarted = false;
 };
 
 struct Journey {
   std::string name;
   std::vector<Launch> launches;
+  // Whether it also holds when the device restarts before every launch, so that only the device's clock tells
+  // the time that passed in between.
+  bool acrossRestarts = true;
+};
+
+// A device's boot, which tells the real time between two launches of the same boot.
+struct Boot {
+  std::string id;
+  DateTime began;
 };
 
 TimeSpan Span(const std::string& offset) {
@@ -150,8 +163,13 @@ std::string AsOnAClockAlwaysRight(std::string script) {
   return script;
 }
 
-std::string Sit(Playtest::Options options, DateTime device, const std::string& script) {
+std::string Sit(Playtest::Options options, DateTime device, const std::string& script,
+                const std::optional<Boot>& boot, DateTime trueTime) {
   options.utc = device.ToIso();
+  if (boot) {
+    options.boot = boot->id;
+    options.uptime = (trueTime - boot->began).TotalSeconds();
+  }
   const std::string report = options.dataDirectory + ".waits";
   InOwnProcess([&] {
     Playtest::Launch(options);
@@ -168,27 +186,32 @@ Playtest::Options CopyOf(const Playtest::Options& options) {
   return copy;
 }
 
-class ClockJourneys : public testing::TestWithParam<Journey> {};
+class ClockJourneys : public testing::TestWithParam<std::tuple<Journey, bool>> {};
 
 // Each launch of the journey ends with every wait where the same launch leaves it on a device whose clock was
-// always right.
+// always right: on one boot of the device, where the boot clock tells the time between launches, and where
+// the device restarts before every launch.
 TEST_P(ClockJourneys, GiveAndTakeNothing) {
+  const auto& [journeyTaken, onOneBoot] = GetParam();
   const Playtest::Options career = PrepareCareer();
   const Playtest::Options journey = CopyOf(career);
   const Playtest::Options alwaysRight = CopyOf(career);
   DateTime lastEnd = DeviceAtTheEnd(career);
+  std::optional<Boot> boot;
+  if (onOneBoot) boot = Boot{"the first boot", lastEnd - TimeSpan::FromHours(1)};
   std::vector<TimeSpan> ahead;
-  for (const Launch& launch : GetParam().launches) {
+  for (const Launch& launch : journeyTaken.launches) {
     SCOPED_TRACE(fmt::format("launch {}: {}", ahead.size() + 1, launch.device));
     const DateTime trueTime = launch.trueTime.empty() ? lastEnd + launch.later : At(launch.trueTime);
+    if (boot && launch.restarted) boot = Boot{boot->id + " and again", trueTime - TimeSpan::FromMinutes(1)};
     const DateTime device = DeviceClock(launch.device, trueTime);
     const int index = int(ahead.size());
     ahead.push_back(launch.aheadAsIn == index ? device - trueTime
                     : launch.aheadAsIn < 0    ? TimeSpan()
                                               : ahead.at(launch.aheadAsIn));
     const std::string expected =
-        Sit(alwaysRight, trueTime + ahead.back(), AsOnAClockAlwaysRight(launch.script));
-    EXPECT_EQ(Sit(journey, device, launch.script), expected);
+        Sit(alwaysRight, trueTime + ahead.back(), AsOnAClockAlwaysRight(launch.script), boot, trueTime);
+    EXPECT_EQ(Sit(journey, device, launch.script, boot, trueTime), expected);
     lastEnd = DeviceAtTheEnd(alwaysRight) - ahead.back();
   }
 }
@@ -218,12 +241,46 @@ const std::vector<Journey> kJourneys = {
     {"TheSeasonsTrip", {{.device = "2027-01-09T10:31:00Z"}, {.trueTime = "2027-01-10T10:31:05Z"}}},
     {"TheLongSetBack", {{.device = "0001-01-01T00:00:00Z"}, {.trueTime = "2027-01-10T10:40:00Z"}}},
     {"ThePhoneThatStartsIn1970", {{.device = "1970-01-01T00:00:00Z"}, {.trueTime = "2027-01-10T10:40:00Z"}}},
+    // Between two launches on one boot the time that passed is known; after a restart of the device, only its
+    // clock tells, and these come out otherwise.
+    {"PutRightStepByStep",
+     {{.device = "-1d"},
+      {.device = "-18h", .later = Span("10m")},
+      {.device = "-12h", .later = Span("10m")},
+      {.device = "-6h", .later = Span("10m")},
+      {.later = Span("10m")}},
+     false},
+    {"TenDaysAheadThenRightThenSixDaysAway",
+     {{.device = "+10d", .aheadAsIn = 0}, {.aheadAsIn = 0}, {.later = Span("6d"), .aheadAsIn = 0}},
+     false},
+    {"ADayBackAndLongAwayThenRight",
+     {{.device = "-1d"}, {.device = "-1d", .later = Span("13h")}, {.later = Span("5m")}},
+     false},
+    {"SetBackWhileTheGameWasClosed",
+     {{}, {.device = "-1h", .later = Span("2h")}, {.later = Span("10m")}},
+     false},
+    {"ADayBackThenTheDeviceRestartsThenRight",
+     {{.device = "-1d"}, {.device = "-1d", .later = Span("1h"), .restarted = true}, {.later = Span("5m")}}},
 };
 
-void PrintTo(const Journey& journey, std::ostream* out) { *out << journey.name; }
+std::vector<std::tuple<Journey, bool>> OnOneBootAndAcrossRestarts() {
+  std::vector<std::tuple<Journey, bool>> cases;
+  for (const Journey& journey : kJourneys) {
+    cases.emplace_back(journey, true);
+    if (journey.acrossRestarts) cases.emplace_back(journey, false);
+  }
+  return cases;
+}
 
-INSTANTIATE_TEST_SUITE_P(, ClockJourneys, testing::ValuesIn(kJourneys),
-                         [](const auto& info) { return info.param.name; });
+void PrintTo(const std::tuple<Journey, bool>& journey, std::ostream* out) {
+  *out << std::get<0>(journey).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClockJourneys, testing::ValuesIn(OnOneBootAndAcrossRestarts()),
+                         [](const auto& info) {
+                           return std::get<0>(info.param).name +
+                                  (std::get<1>(info.param) ? "OnOneBoot" : "RestartingTheDevice");
+                         });
 
 // No room is left in the calendar for the waits that begin at such a date, so when the device's clock comes
 // back from it, the game's clock comes back too: what it granted stays, and each wait begins again now.

@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "The random seed")->type_name("N");
   app.add_option("--size", options.size, "The screen's size")->type_name("WxH");
   app.add_option("--utc", options.utc, "The time at the start")->type_name("ISO-TIME");
+  app.add_option("--boot", options.boot, "The device's boot, the same for launches between which it ran on")
+      ->type_name("ID");
+  app.add_option("--uptime", options.uptime, "The seconds since the device's boot")->type_name("SECONDS");
   app.add_flag("--debug", options.debug, "Behave like a debug build");
   app.add_flag("--verbose", verbose, "Print the whole log");
   app.add_option("--scene", options.scene, "Open this scene after start-up")->type_name("NAME");

@@ -67,6 +67,7 @@ void Playtest::Prepare(const Options& options) {
   const auto start = DateTime::Parse(options.utc);
   if (!start) throw PlaytestFailure(fmt::format("\"{}\" is no ISO time", options.utc));
   Clock::Simulate(start->Kind() == DateTimeKind::Local ? start->ToUtc() : *start);
+  Clock::SimulateBoot(options.boot, TimeSpan::FromSeconds(options.uptime));
   Random::Seed(options.seed);
   const WindowSize size = WindowSize::Parse(options.size);
   Screen::Resize(size.width, size.height);

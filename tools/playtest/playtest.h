@@ -29,6 +29,10 @@ class Playtest {
     uint64_t seed = 1;
     std::string size = "540x960";
     std::string utc = "2030-05-01T09:00:00Z";
+    // The device's boot and the seconds since it began, which tell the time between two launches on the same
+    // boot; with no boot, the device's boot clock is unknown, as if it restarted before every launch.
+    std::string boot;
+    double uptime = 0;
     bool debug = false;
     std::string scene;
     // Empty for the build's own.

@@ -71,19 +71,22 @@ GameClock::State GameClock::Follow(State state, DateTime device, std::optional<T
   const TimeSpan moved = device - before;
   state.device = device;
   if (state.time >= kLatestHeld && device < state.time) return Begin(device);
-  if (moved < TimeSpan()) {
-    state.setBacks.push_back({before, state.time});
+  // Set back: it ran back, or, over a time that is known, made up clearly less of it than passed.
+  if (moved < TimeSpan() || (passed && moved < *passed - kNear)) {
+    const TimeSpan counted = passed.value_or(TimeSpan());
+    // Where the device's clock would stand now, had it been left alone.
+    state.setBacks.push_back({before + counted, state.time + counted});
     GameClock::KeepTheFirstAndTheLatest(state.setBacks);
-    state.time = state.time + passed.value_or(TimeSpan());
+    state.time = state.time + counted;
     return state;
   }
 
   if (passed) {
-    // Within a run the device's clock counts no faster than time passes: a jump ahead counts only where it
-    // passes this clock.
+    // The device's clock counts no faster than time passes: a jump ahead counts only where it passes this
+    // clock.
     state.time = state.time + std::min(moved, *passed);
   } else if (state.setBacks.empty() || moved + moved < Unmoved(state.setBacks.back(), state.time) - before) {
-    // Across a restart the device's clock is all there is to go by. While it stands behind, a step that
+    // Across a restart of the device its clock is all there is to go by. While it stands behind, a step that
     // makes up less than half of the way back is time that passed.
     state.time = state.time + moved;
   } else {
@@ -96,6 +99,14 @@ GameClock::State GameClock::Follow(State state, DateTime device, std::optional<T
   return state;
 }
 
+std::optional<TimeSpan> GameClock::PassedSince(const State& state) {
+  const TimeSpan now = Clock::SinceBoot();
+  if (state.boot.empty() || state.boot != Clock::BootId() || state.sinceBoot < TimeSpan() ||
+      now < state.sinceBoot)
+    return std::nullopt;
+  return now - state.sinceBoot;
+}
+
 DateTime GameClock::Now() {
   const DateTime device = Clock::UtcNow();
   const double realSeconds = Clock::RealSeconds();
@@ -105,15 +116,20 @@ DateTime GameClock::Now() {
     current = Follow(std::move(*current), device, TimeSpan::FromSeconds(realSeconds - realSecondsThen));
   }
   realSecondsThen = realSeconds;
+  current->boot = Clock::BootId();
+  current->sinceBoot = Clock::SinceBoot();
   return current->time;
 }
 
 void GameClock::Resume(State saved) {
   const DateTime before = Now();
   saved.time = std::max(Utc(saved.time), Utc(saved.device));
-  State resumed = Follow(std::move(saved), Clock::UtcNow(), std::nullopt);
+  const std::optional<TimeSpan> passed = PassedSince(saved);
+  State resumed = Follow(std::move(saved), Clock::UtcNow(), passed);
   // Whatever was read before the save was taken up is not taken back.
   resumed.time = std::max(resumed.time, before);
+  resumed.boot = Clock::BootId();
+  resumed.sinceBoot = Clock::SinceBoot();
   current = std::move(resumed);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/date_time.h"
@@ -25,6 +26,10 @@ class GameClock {
     DateTime device;
     // The latest last; a put right undoes them in turn.
     std::vector<SetBack> setBacks;
+    // The device's boot then, and the time since it (Clock::BootId, Clock::SinceBoot): on the same boot they
+    // tell the time that really passed since, across a restart too. An empty boot where it is unknown.
+    std::string boot;
+    TimeSpan sinceBoot;
   };
 
   // A put right that lands this close below where the device's clock would stand still counts as one.
@@ -40,11 +45,14 @@ class GameClock {
   // A state that begins with the device's clock.
   static State Begin(DateTime device);
   // Where the clock goes when the device's clock reads `device`: `passed` is the time that really passed
-  // since the state was taken, when it is known (within one run), and none across a restart.
+  // since the state was taken, when it is known (within one run, or on the same boot of the device), and none
+  // across a restart of the device. The boot is left as it was.
   static State Follow(State state, DateTime device, std::optional<TimeSpan> passed);
 
   // Now, by the game.
   static DateTime Now();
+  // The time that really passed since a state was taken, when the boot clock tells it.
+  static std::optional<TimeSpan> PassedSince(const State& state);
   // Takes up a saved state, as it stood when the game last ran, and counts on from there.
   static void Resume(State saved);
   // The state as it stands now, to be saved.

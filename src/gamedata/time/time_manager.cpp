@@ -33,7 +33,9 @@ void TimeManagerDataObject::Describe(Type<TimeManagerDataObject>& type) {
       .Field("TrophyBoostEndTime", &TimeManagerDataObject::TrophyBoostEndTime)
       .Field("ClockTime", &TimeManagerDataObject::ClockTime)
       .Field("ClockDeviceTime", &TimeManagerDataObject::ClockDeviceTime)
-      .Field("ClockSetBacks", &TimeManagerDataObject::ClockSetBacks);
+      .Field("ClockSetBacks", &TimeManagerDataObject::ClockSetBacks)
+      .Field("ClockBoot", &TimeManagerDataObject::ClockBoot)
+      .Field("ClockSinceBootTicks", &TimeManagerDataObject::ClockSinceBootTicks);
 }
 
 Routine TimeManager::InitializeManager() {
@@ -56,7 +58,12 @@ void TimeManager::TakeUpTheClock() {
   const auto time = ReadStamp(data.ClockTime);
   const auto device = ReadStamp(data.ClockDeviceTime);
   if (!time || !device) return Save();
-  GameClock::State saved{.time = *time, .device = *device};
+  GameClock::State saved{
+      .time = *time,
+      .device = *device,
+      .boot = data.ClockBoot,
+      .sinceBoot = {data.ClockSinceBootTicks},
+  };
   for (const ClockSetBackRecord& record : data.ClockSetBacks) {
     const auto backDevice = ReadStamp(record.Device);
     const auto backClock = ReadStamp(record.Clock);
@@ -136,6 +143,8 @@ void TimeManager::Save() const {
   data.ClockSetBacks.clear();
   for (const GameClock::SetBack& back : clock.setBacks)
     data.ClockSetBacks.push_back({DateTimeToString(back.device), DateTimeToString(back.clock)});
+  data.ClockBoot = clock.boot;
+  data.ClockSinceBootTicks = clock.sinceBoot.ticks;
   SaveGameManager::Instance()->SaveGame(TESSEL_SAVE_FILE_NAME);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct TimeManagerDataObject {
   std::string ClockTime;
   std::string ClockDeviceTime;
   std::vector<ClockSetBackRecord> ClockSetBacks;
+  // The device's boot when the clock was saved, and the time since it began, in ticks of 100 ns.
+  std::string ClockBoot;
+  int64_t ClockSinceBootTicks = 0;
 };
 
 // The game's clock, which every wait reads, and the stored times of free packs and of the trophy boost. The
