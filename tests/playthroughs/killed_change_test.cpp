@@ -45,6 +45,8 @@ std::string WithoutTheClock(const std::string& path) {
   record.ClockTime.clear();
   record.ClockDeviceTime.clear();
   record.ClockSetBacks.clear();
+  record.ClockBoot.clear();
+  record.ClockSinceBootTicks = 0;
   return ToJson(record);
 }
 
