@@ -224,6 +224,22 @@ TEST(ShopCatalogue, AnEntryWhoseNumbersCannotBeRightIsNotSold) {
   EXPECT_EQ(Gems(), 1001);
 }
 
+// Two entries of one product: the first is the one on sale, and the button and the purchase agree on it.
+TEST(ShopCatalogue, AProductListedTwiceIsSoldAsItsFirstEntry) {
+  ServeCatalogue(R"(
+    "iap_a": {"enabled":1, "iapId":"gempack2", "price":5, "payouts":[{"payoutId":1, "subtype":"Gem", "value":1}]},
+    "iap_b": {"enabled":1, "iapId":"GEMPACK2", "price":50, "payouts":[{"payoutId":1, "subtype":"Gem", "value":90}]})");
+  StartGame(AfterTutorial());
+  SetWallet(1000, 0);
+  Playtest::Run("wait 1; tap ShopTab; wait 1");
+  EXPECT_THAT(ProductsOnSale(), ElementsAre("gempack2"));
+  EXPECT_EQ(TextAt("gempack2/Card/Buy/Price/Amount"), "5");
+  EXPECT_EQ(TextAt("gempack2/Card/Quantity"), "x1");
+  Playtest::Run("tap gempack2/Card/Buy; wait 3; tap Unwrap; wait 1; tap Claim; wait 3");
+  EXPECT_EQ(Coins(), 995);
+  EXPECT_EQ(Gems(), 1);
+}
+
 TEST(ShopCatalogue, EmptySettingsCloseTheShop) {
   ServeCatalogue(R"("settings_iap": "")");
   StartGame(AfterTutorial());

@@ -59,7 +59,15 @@ void IAPRemoteWrapper::LoadRemotes() {
   _loadedIAPs.clear();
   for (const std::string& json : remote->GetJsonsFromRemote(IAP_PREFIX_REMOTE_KEY)) {
     const auto entry = RemoteManager::ReadJsonToObject<RemoteConfigInAppPurchase>(json);
-    if (entry && IsSaleable(*entry)) _loadedIAPs.push_back(*entry);
+    if (!entry || !IsSaleable(*entry)) continue;
+    // Purchases are found by their id whatever its case: a second entry of a product would show one price
+    // and be sold at another.
+    const std::string id = ToLower(entry->iapId);
+    if (std::ranges::any_of(_loadedIAPs, [&](const auto& loaded) { return ToLower(loaded.iapId) == id; })) {
+      Log::Error("The shop lists {} more than once; only its first entry is sold", entry->iapId);
+      continue;
+    }
+    _loadedIAPs.push_back(*entry);
   }
   RemoteWrapper::LoadRemotes();
   OnRemoteConfigInAppPurchasesLoaded.Raise(_loadedIAPs);

@@ -34,7 +34,7 @@ struct RemoteConfigInAppPurchase {
 
 // Reads the shop's catalogue from the remote values. An entry that cannot be read, or that has a price or a
 // payout that is not a number from 0 to 9,999,999, or a currency that the game does not know, costs only
-// itself.
+// itself. Of two entries of one product, whatever the case of their ids, only the first is sold.
 class IAPRemoteWrapper : public RemoteWrapper {
  public:
   // The empty text under this key closes the shop.
