@@ -245,7 +245,8 @@ TEST(SaveFiles, WhatLiesAtTheGamesOwnTemporaryAndJournalNamesIsClearedAndSavingG
   const std::string outside = Playtest::MakeTemporaryDirectory();
   Files::Write(outside + "/Kept", "outside");
   // Each plants these, relative to the data directory: a name that ends in "/" is a directory, "name->target"
-  // a link, "name=text" a file with that text, and "-name" takes away what the game saved there.
+  // a link, "name~levels" a tree that deep with a link to the outside directory in its last level,
+  // "name=text" a file with that text, and "-name" takes away what the game saved there.
   const std::vector<std::vector<std::string>> plantings = {
       {journal + "/", journal + "/x/"},
       {journal + "->" + outside},
@@ -256,6 +257,9 @@ TEST(SaveFiles, WhatLiesAtTheGamesOwnTemporaryAndJournalNamesIsClearedAndSavingG
       {journal + ".tmp/", journal + ".tmp/x/", journal + ".tmp/x/out->" + outside},
       {journal + "=" + kWallet + "\nend\n", std::string(kWallet) + ".tmp/", std::string(kWallet) + ".tmp/x"},
       {std::string(kWallet) + ".tmp->" + outside},
+      {journal + "~3000"},
+      {std::string(kWallet) + ".tmp~3000"},
+      {journal + "=" + kWallet + "\nend\n", std::string(kWallet) + ".tmp~3000"},
       // A change to finish whose record's own name holds a directory.
       {std::string("-") + kWallet, std::string(kWallet) + "/", std::string(kWallet) + "/x",
        journal + "=" + kWallet + "\nend\n", std::string(kWallet) + ".tmp=planted"},
@@ -277,6 +281,8 @@ TEST(SaveFiles, WhatLiesAtTheGamesOwnTemporaryAndJournalNamesIsClearedAndSavingG
       } else if (const size_t arrow = plant.find("->"); arrow != std::string::npos) {
         ASSERT_EQ(
             symlink(plant.substr(arrow + 2).c_str(), (directory + "/" + plant.substr(0, arrow)).c_str()), 0);
+      } else if (const size_t tilde = plant.find('~'); tilde != std::string::npos) {
+        PlantDeepTree(directory + "/" + plant.substr(0, tilde), std::stoi(plant.substr(tilde + 1)), outside);
       } else if (const size_t equals = plant.find('='); equals != std::string::npos) {
         Files::Write(directory + "/" + plant.substr(0, equals), plant.substr(equals + 1));
       } else {
