@@ -384,6 +384,46 @@ TEST(SaveFiles, ADamagedCopyNeverReplacesAnEarlierOne) {
   EXPECT_FALSE(Files::Exists(path + ".4.bad"));
 }
 
+TEST(SaveFiles, WhenEveryPlaceForADamagedCopyIsTakenTheLatestDamageTakesTheLastAndSavingGoesOn) {
+  const std::string outside = Playtest::MakeTemporaryDirectory();
+  Files::Write(outside + "/Kept", "outside");
+  // What holds the last place.
+  for (const std::string last : {"a copy", "a tree", "a link to a directory", "a link to a file"}) {
+    SCOPED_TRACE(last);
+    const auto options = NewInstall();
+    const std::string path = options.dataDirectory + "/" + kKey;
+    const auto copy = [&](int place) {
+      return place == 1 ? path + ".bad" : fmt::format("{}.{}.bad", path, place);
+    };
+    for (int place = 1; place < 100; ++place) Files::Write(copy(place), fmt::format("damage {}", place));
+    if (last == "a copy") {
+      Files::Write(copy(100), "damage 100");
+    } else if (last == "a tree") {
+      PlantDeepTree(copy(100), 3000, outside);
+    } else {
+      ASSERT_EQ(
+          symlink((last == "a link to a file" ? outside + "/Kept" : outside).c_str(), copy(100).c_str()), 0);
+    }
+    for (const std::string damage : {"the latest damage", "a later damage"}) {
+      WriteSave(options, kKey, damage);
+      InOwnProcess([&] {
+        Log::SetPrintedLevel(LogLevel::Fault);
+        StartPrivacy(options)->SetConsentGiven(damage == "a later damage");
+        EXPECT_FALSE(Log::Contains("stays as it is"));
+      });
+      EXPECT_EQ(Files::Read(copy(100)), damage);
+      EXPECT_EQ(ReadSave(options, kKey), damage == "a later damage"
+                                             ? R"({"PseudoAnonymousAnalyticsId":"anon","TOSAgreed":false,)"
+                                               R"("ConsentAsked":false,"ConsentGiven":true})"
+                                             : kDefaults);
+    }
+    for (int place = 1; place < 100; ++place)
+      EXPECT_EQ(Files::Read(copy(place)), fmt::format("damage {}", place));
+    EXPECT_FALSE(Files::Exists(copy(101)));
+    EXPECT_EQ(Files::Read(outside + "/Kept"), "outside");
+  }
+}
+
 TEST(SaveFiles, AWriteThatIsCutShortLeavesTheEarlierFile) {
   const auto options = NewInstall();
   Log::SetPrintedLevel(LogLevel::Fault);
