@@ -245,7 +245,8 @@ TEST(SaveFiles, WhatLiesAtTheGamesOwnTemporaryAndJournalNamesIsClearedAndSavingG
   const std::string outside = Playtest::MakeTemporaryDirectory();
   Files::Write(outside + "/Kept", "outside");
   // Each plants these, relative to the data directory: a name that ends in "/" is a directory, "name->target"
-  // a link, "name=text" a file with that text, and "-name" takes away what the game saved there.
+  // a link, "name~levels" a tree that deep with a link to the outside directory in its last level,
+  // "name=text" a file with that text, and "-name" takes away what the game saved there.
   const std::vector<std::vector<std::string>> plantings = {
       {journal + "/", journal + "/x/"},
       {journal + "->" + outside},
@@ -256,6 +257,9 @@ TEST(SaveFiles, WhatLiesAtTheGamesOwnTemporaryAndJournalNamesIsClearedAndSavingG
       {journal + ".tmp/", journal + ".tmp/x/", journal + ".tmp/x/out->" + outside},
       {journal + "=" + kWallet + "\nend\n", std::string(kWallet) + ".tmp/", std::string(kWallet) + ".tmp/x"},
       {std::string(kWallet) + ".tmp->" + outside},
+      {journal + "~3000"},
+      {std::string(kWallet) + ".tmp~3000"},
+      {journal + "=" + kWallet + "\nend\n", std::string(kWallet) + ".tmp~3000"},
       // A change to finish whose record's own name holds a directory.
       {std::string("-") + kWallet, std::string(kWallet) + "/", std::string(kWallet) + "/x",
        journal + "=" + kWallet + "\nend\n", std::string(kWallet) + ".tmp=planted"},
@@ -277,6 +281,8 @@ TEST(SaveFiles, WhatLiesAtTheGamesOwnTemporaryAndJournalNamesIsClearedAndSavingG
       } else if (const size_t arrow = plant.find("->"); arrow != std::string::npos) {
         ASSERT_EQ(
             symlink(plant.substr(arrow + 2).c_str(), (directory + "/" + plant.substr(0, arrow)).c_str()), 0);
+      } else if (const size_t tilde = plant.find('~'); tilde != std::string::npos) {
+        PlantDeepTree(directory + "/" + plant.substr(0, tilde), std::stoi(plant.substr(tilde + 1)), outside);
       } else if (const size_t equals = plant.find('='); equals != std::string::npos) {
         Files::Write(directory + "/" + plant.substr(0, equals), plant.substr(equals + 1));
       } else {
@@ -376,6 +382,46 @@ TEST(SaveFiles, ADamagedCopyNeverReplacesAnEarlierOne) {
   });
   EXPECT_THAT(ChangedSince(before, options), testing::IsEmpty());
   EXPECT_FALSE(Files::Exists(path + ".4.bad"));
+}
+
+TEST(SaveFiles, WhenEveryPlaceForADamagedCopyIsTakenTheLatestDamageTakesTheLastAndSavingGoesOn) {
+  const std::string outside = Playtest::MakeTemporaryDirectory();
+  Files::Write(outside + "/Kept", "outside");
+  // What holds the last place.
+  for (const std::string last : {"a copy", "a tree", "a link to a directory", "a link to a file"}) {
+    SCOPED_TRACE(last);
+    const auto options = NewInstall();
+    const std::string path = options.dataDirectory + "/" + kKey;
+    const auto copy = [&](int place) {
+      return place == 1 ? path + ".bad" : fmt::format("{}.{}.bad", path, place);
+    };
+    for (int place = 1; place < 100; ++place) Files::Write(copy(place), fmt::format("damage {}", place));
+    if (last == "a copy") {
+      Files::Write(copy(100), "damage 100");
+    } else if (last == "a tree") {
+      PlantDeepTree(copy(100), 3000, outside);
+    } else {
+      ASSERT_EQ(
+          symlink((last == "a link to a file" ? outside + "/Kept" : outside).c_str(), copy(100).c_str()), 0);
+    }
+    for (const std::string damage : {"the latest damage", "a later damage"}) {
+      WriteSave(options, kKey, damage);
+      InOwnProcess([&] {
+        Log::SetPrintedLevel(LogLevel::Fault);
+        StartPrivacy(options)->SetConsentGiven(damage == "a later damage");
+        EXPECT_FALSE(Log::Contains("stays as it is"));
+      });
+      EXPECT_EQ(Files::Read(copy(100)), damage);
+      EXPECT_EQ(ReadSave(options, kKey), damage == "a later damage"
+                                             ? R"({"PseudoAnonymousAnalyticsId":"anon","TOSAgreed":false,)"
+                                               R"("ConsentAsked":false,"ConsentGiven":true})"
+                                             : kDefaults);
+    }
+    for (int place = 1; place < 100; ++place)
+      EXPECT_EQ(Files::Read(copy(place)), fmt::format("damage {}", place));
+    EXPECT_FALSE(Files::Exists(copy(101)));
+    EXPECT_EQ(Files::Read(outside + "/Kept"), "outside");
+  }
 }
 
 TEST(SaveFiles, AWriteThatIsCutShortLeavesTheEarlierFile) {

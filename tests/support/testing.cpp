@@ -1,5 +1,7 @@
 #include "support/testing.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +35,21 @@ void InOwnProcess(const std::function<void()>& sitting) {
   int status = -1;
   waitpid(child, &status, 0);
   EXPECT_EQ(status, 0) << "the sitting failed";
+}
+
+void PlantDeepTree(const std::string& path, int levels, const std::string& bottom) {
+  ASSERT_EQ(mkdir(path.c_str(), 0700), 0) << path;
+  // One level at a time through descriptors, since the whole path would be too long to name.
+  int directory = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (int level = 1; level < levels && directory >= 0; ++level) {
+    const int parent = directory;
+    ASSERT_EQ(mkdirat(parent, "d", 0700), 0);
+    directory = openat(parent, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    close(parent);
+  }
+  ASSERT_GE(directory, 0);
+  EXPECT_EQ(symlinkat(bottom.c_str(), directory, "out"), 0);
+  close(directory);
 }
 
 namespace {

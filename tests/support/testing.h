@@ -22,6 +22,10 @@ Ref<SceneObject> Spawn(const std::string& yaml);
 // before.
 void InOwnProcess(const std::function<void()>& sitting);
 
+// Plants a chain of `levels` directories at `path`, deeper than any path can name, with a link to `bottom` in
+// the last.
+void PlantDeepTree(const std::string& path, int levels, const std::string& bottom);
+
 // Runs `act` in the next frame, as a tap or a routine of the game would, and plays that frame to its end,
 // where what it saved reaches the disk.
 void InAFrame(std::function<void()> act);

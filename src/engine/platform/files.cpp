@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -207,30 +208,121 @@ void Remove(const std::string& path) {
 
 namespace {
 
-// Deeper than this, a tree planted in the game's place is not taken apart.
-constexpr int kDeepestTree = 64;
+// A tree planted at one of the game's own names is taken away however deep it is, but a start must not wait
+// for ever on one that fills the disk: past this many entries looked at in one removal, what is left of it
+// stays and the removal fails. That is a few seconds at the most, even on a slow disk; a larger tree is taken
+// away over several tries, since each removes nearly all that it looked at.
+constexpr size_t kMostEntries = 1 << 15;
+// Deeper than this below the top of the tree, a directory is moved up to the top instead, to be taken away in
+// its turn: the way back up stays short, and what was looked at can be removed, however deep the tree.
+constexpr size_t kDeepestWalk = 64;
 
-// What `name` in the open directory `parent` holds; a directory is emptied through descriptors opened without
-// following a link, so that nothing outside it is ever removed.
-void RemoveAt(int parent, const std::string& name, const std::string& path, int depth) {
-  if (unlinkat(parent, name.c_str(), 0) == 0 || errno == ENOENT) return;
-  if (errno != EISDIR && errno != EPERM) Fail("remove", path);
-  if (depth >= kDeepestTree) Fail("remove", path, ELOOP);
-  const int opened = openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+// A directory on the way down.
+struct Level {
+  // What it is, so that the way back up can be checked.
+  dev_t device;
+  ino_t inode;
+  // Its name in the directory above.
+  std::string name;
+  // The directories in it that were not empty, still to be emptied.
+  std::vector<std::string> below;
+};
+
+Level Identify(const Descriptor& directory, std::string name, const std::string& path) {
+  struct stat status{};
+  if (fstat(directory.value, &status) != 0) Fail("remove", path);
+  return {status.st_dev, status.st_ino, std::move(name), {}};
+}
+
+// Lists the directory once and removes what it can at once: a file, a link (never followed), an empty
+// directory. Gives the directories that were not empty.
+std::vector<std::string> ClearListed(const Descriptor& directory, const std::string& path, size_t& looked) {
+  const int opened = openat(directory.value, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (opened < 0) Fail("remove", path);
-  const std::unique_ptr<DIR, int (*)(DIR*)> directory(fdopendir(opened), closedir);
-  if (!directory) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(opened), closedir);
+  if (!listing) {
     close(opened);
     Fail("remove", path);
   }
-  std::vector<std::string> entries;
-  while (const dirent* entry = readdir(directory.get())) {
-    const std::string entryName = entry->d_name;
-    if (entryName != "." && entryName != "..") entries.push_back(entryName);
+  std::vector<std::string> below;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(listing.get());
+    if (!entry) break;
+    const char* name = entry->d_name;
+    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+    if (++looked > kMostEntries)
+      throw EngineError(
+          fmt::format("could not remove {}: it holds more than {} entries", path, kMostEntries));
+    if (unlinkat(directory.value, name, 0) == 0 || errno == ENOENT) continue;
+    if (errno != EISDIR && errno != EPERM) Fail("remove", path);
+    if (unlinkat(directory.value, name, AT_REMOVEDIR) == 0 || errno == ENOENT) continue;
+    if (errno != ENOTEMPTY && errno != EEXIST) Fail("remove", path);
+    below.emplace_back(name);
   }
-  for (const std::string& entry : entries)
-    RemoveAt(dirfd(directory.get()), entry, path + "/" + entry, depth + 1);
-  if (unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) Fail("remove", path);
+  if (errno != 0) Fail("remove", path);
+  return below;
+}
+
+// Empties the directory `name` in `parent` and removes it. It goes down one directory at a time, each opened
+// without following a link, and back up through "..", which must be the directory that it came down from, so
+// that nothing outside the tree is ever removed or moved. Only the top and the directory it is in are open
+// and nothing recurses; each directory is listed once, more only when something came or was passed over.
+void RemoveTree(int parent, const std::string& name, const std::string& path) {
+  const auto openBelow = [&](int directory, const std::string& entry) {
+    return Descriptor(openat(directory, entry.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  };
+  size_t looked = 0;
+  int movedUp = 0;
+  const Descriptor top = openBelow(parent, name);
+  if (top.value < 0) Fail("remove", path);
+  Descriptor current(openat(top.value, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (current.value < 0) Fail("remove", path);
+  std::vector<Level> levels;
+  levels.push_back(Identify(current, name, path));
+  levels.back().below = ClearListed(current, path, looked);
+  for (;;) {
+    if (!levels.back().below.empty()) {
+      std::string entry = std::move(levels.back().below.back());
+      levels.back().below.pop_back();
+      if (levels.size() > kDeepestWalk) {
+        // Only ever onto a name in the tree; one that is taken (by anything but an empty directory) keeps it
+        // where it is, and the walk goes down into it as usual.
+        std::string moved = fmt::format("moved-up.{}", ++movedUp);
+        if (renameat(current.value, entry.c_str(), top.value, moved.c_str()) == 0) {
+          levels.front().below.push_back(std::move(moved));
+          continue;
+        }
+      }
+      Descriptor next = openBelow(current.value, entry);
+      if (next.value < 0 && errno == ENOENT) continue;
+      if (next.value < 0) Fail("remove", path);
+      levels.push_back(Identify(next, std::move(entry), path));
+      // `next` closes the directory above as it goes.
+      std::swap(current.value, next.value);
+      levels.back().below = ClearListed(current, path, looked);
+      continue;
+    }
+    // All that was in it is gone; it goes from the directory above, which lists it again should something
+    // have come meanwhile.
+    if (levels.size() == 1) {
+      if (unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) return;
+      if (errno != ENOTEMPTY && errno != EEXIST) Fail("remove", path);
+      levels.back().below = ClearListed(current, path, looked);
+      continue;
+    }
+    Descriptor above(openat(current.value, "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (above.value < 0) Fail("remove", path);
+    const std::string emptied = std::move(levels.back().name);
+    levels.pop_back();
+    const Level reached = Identify(above, {}, path);
+    if (reached.device != levels.back().device || reached.inode != levels.back().inode)
+      throw EngineError(fmt::format("could not remove {}: it was moved while it was taken away", path));
+    std::swap(current.value, above.value);
+    if (unlinkat(current.value, emptied.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) continue;
+    if (errno != ENOTEMPTY && errno != EEXIST) Fail("remove", path);
+    levels.back().below.push_back(emptied);
+  }
 }
 
 }  // namespace
@@ -241,7 +333,10 @@ void RemoveAll(const std::string& path) {
   const std::string parentPath = whole.has_parent_path() ? whole.parent_path().string() : ".";
   const Descriptor parent(open(parentPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (parent.value < 0) Fail("remove", path);
-  RemoveAt(parent.value, whole.filename(), path, 0);
+  const std::string name = whole.filename();
+  if (unlinkat(parent.value, name.c_str(), 0) == 0 || errno == ENOENT) return;
+  if (errno != EISDIR && errno != EPERM) Fail("remove", path);
+  RemoveTree(parent.value, name, path);
 }
 
 void SyncDirectory(const std::string& directory) {

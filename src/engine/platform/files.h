@@ -47,8 +47,9 @@ void Rename(const std::string& from, const std::string& to);
 bool RenameIfFree(const std::string& from, const std::string& to);
 // A missing file is no error.
 void Remove(const std::string& path);
-// Whatever is there, a directory with all it holds included; a link is removed, never followed. A missing
-// one is no error.
+// Whatever is there, a directory with all it holds included, however deep; a link is removed, never followed,
+// and nothing outside is touched. A missing one is no error. A tree of more entries than one removal looks at
+// (some tens of thousands) throws, with part of it gone; the next try goes on.
 void RemoveAll(const std::string& path);
 // Makes the files that were made, renamed or removed in the directory last through a power cut.
 void SyncDirectory(const std::string& directory);

@@ -153,10 +153,20 @@ SaveGameManager::Found SaveGameManager::Restore(const SaveFile& file, const std:
 
 void SaveGameManager::SetAside(const std::string& path) {
   constexpr int kMostCopies = 100;
-  for (int copy = 1; copy <= kMostCopies; ++copy) {
-    if (Files::RenameIfFree(path, copy == 1 ? path + ".bad" : fmt::format("{}.{}.bad", path, copy))) return;
+  const auto copy = [&](int place) {
+    return place == 1 ? path + ".bad" : fmt::format("{}.{}.bad", path, place);
+  };
+  for (int place = 1; place < kMostCopies; ++place) {
+    if (Files::RenameIfFree(path, copy(place))) return;
   }
-  throw EngineError(fmt::format("there are {} damaged copies of it already", kMostCopies));
+  // Every earlier copy stays; the latest damage takes the last place, whatever is there (a link is removed,
+  // never followed), so that the record's name is free again and saving goes on.
+  const std::string last = copy(kMostCopies);
+  Log::Warning("{} damaged copies of {} are kept already; the latest replaces {}", kMostCopies - 1, path,
+               last);
+  Files::RemoveAll(last);
+  if (!Files::RenameIfFree(path, last))
+    throw EngineError(fmt::format("something took the place of {} as it was cleared", last));
 }
 
 void SaveGameManager::DeserializeSaveFile(const SaveFile& file, const std::string& json) {

@@ -29,7 +29,8 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   // Registers the data object, read from its file or else made with its defaults; it always gives one. Only a
   // missing file is a first start. A file that was read but cannot be used, or something in its place that is
   // neither a file nor a link to one (a pipe, a device, a directory), is logged and set aside, never
-  // followed, as "<id>.bad" (or "<id>.2.bad" and so on, beside the earlier ones). A file that cannot be read,
+  // followed, as "<id>.bad" (or "<id>.2.bad" and so on up to "<id>.99.bad", beside the earlier ones; once all
+  // are taken, the latest takes "<id>.100.bad" in place of whatever is there). A file that cannot be read,
   // or not be set aside, is left as it is and its record plays on from the defaults; since the other records
   // would then be saved with what that play did to them, nothing at all is saved until the next start.
   // Registering a key twice throws.

@@ -1,5 +1,6 @@
 #include "engine/platform/files.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +85,35 @@ TEST_F(BrokenDisk, OnlyARegularFileIsReadAndNothingElseIsWaitedFor) {
     EXPECT_THROW(Files::Read(_directory + "/" + name), EngineError) << name;
   EXPECT_EQ(Files::Read(_directory + "/Link"), "old");
   alarm(0);
+}
+
+TEST(Files, RemoveAllTakesATreeOfAnyDepthWithFewFilesOpenAndNothingOutsideIt) {
+  const std::string directory = Playtest::MakeTemporaryDirectory();
+  const std::string outside = Playtest::MakeTemporaryDirectory();
+  Files::Write(outside + "/Kept", "outside");
+  PlantDeepTree(directory + "/Tree", 3000, outside);
+  // Far fewer open files than the tree has levels.
+  rlimit usual{};
+  getrlimit(RLIMIT_NOFILE, &usual);
+  const rlimit few{64, usual.rlim_max};
+  setrlimit(RLIMIT_NOFILE, &few);
+  EXPECT_NO_THROW(Files::RemoveAll(directory + "/Tree"));
+  setrlimit(RLIMIT_NOFILE, &usual);
+  struct stat status{};
+  EXPECT_NE(lstat((directory + "/Tree").c_str(), &status), 0);
+  EXPECT_EQ(Files::Read(outside + "/Kept"), "outside");
+}
+
+TEST(Files, RemoveAllStopsInAHugeTreeAndTheNextTryGoesOnWhereItStopped) {
+  const std::string directory = Playtest::MakeTemporaryDirectory();
+  const std::string outside = Playtest::MakeTemporaryDirectory();
+  Files::Write(outside + "/Kept", "outside");
+  PlantDeepTree(directory + "/Tree", 40000, outside);
+  EXPECT_THROW(Files::RemoveAll(directory + "/Tree"), EngineError);
+  EXPECT_NO_THROW(Files::RemoveAll(directory + "/Tree"));
+  struct stat status{};
+  EXPECT_NE(lstat((directory + "/Tree").c_str(), &status), 0);
+  EXPECT_EQ(Files::Read(outside + "/Kept"), "outside");
 }
 
 }  // namespace
