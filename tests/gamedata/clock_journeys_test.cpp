@@ -6,6 +6,7 @@
 #include <regex>
 #include <tuple>
 
+#include "engine/platform/clock.h"
 #include "engine/platform/files.h"
 #include "fishing/state/fishing_game_manager.h"
 #include "framework/review/review_manager.h"
@@ -139,6 +140,8 @@ struct Boot {
 TimeSpan Span(const std::string& offset) {
   const double number = std::stod(offset.substr(0, offset.size() - 1));
   switch (offset.back()) {
+    case 's':
+      return TimeSpan::FromSeconds(number);
     case 'm':
       return TimeSpan::FromMinutes(number);
     case 'h':
@@ -256,6 +259,15 @@ const std::vector<Journey> kJourneys = {
     {"ADayBackAndLongAwayThenRight",
      {{.device = "-1d"}, {.device = "-1d", .later = Span("13h")}, {.later = Span("5m")}},
      false},
+    // Each a little less than the allowance for a put right that lands near.
+    {"SmallSetBacksWhileTheGameWasClosed",
+     {{},
+      {.device = "-59s", .later = Span("70s")},
+      {.device = "-118s", .later = Span("70s")},
+      {.device = "-177s", .later = Span("70s")},
+      {.device = "-236s", .later = Span("70s")},
+      {.later = Span("5m")}},
+     false},
     {"SetBackWhileTheGameWasClosed",
      {{}, {.device = "-1h", .later = Span("2h")}, {.later = Span("10m")}},
      false},
@@ -282,9 +294,9 @@ INSTANTIATE_TEST_SUITE_P(, ClockJourneys, testing::ValuesIn(OnOneBootAndAcrossRe
                                   (std::get<1>(info.param) ? "OnOneBoot" : "RestartingTheDevice");
                          });
 
-// No room is left in the calendar for the waits that begin at such a date, so when the device's clock comes
-// back from it, the game's clock comes back too: what it granted stays, and each wait begins again now.
-TEST(GameClock, ComesBackFromTheEndOfTheCalendarAndEveryWaitGoesOn) {
+// A trip to the end of the calendar is granted once, as one to the year 9000, where the game's clock then
+// holds: every wait goes on from there, a second trip grants nothing, and a day later is a day later.
+TEST(GameClock, ATripToTheEndOfTheCalendarGrantsOnceAndEveryWaitGoesOn) {
   const Playtest::Options options = PrepareCareer();
   const DateTime trueTime = DeviceAtTheEnd(options);
   const auto sitting = [&](DateTime device, const std::function<void()>& play) {
@@ -296,26 +308,47 @@ TEST(GameClock, ComesBackFromTheEndOfTheCalendarAndEveryWaitGoesOn) {
       play();
     });
   };
-  sitting(At("9999-12-31T00:00:00Z"), [] {
+  sitting(At("9999-12-31T23:59:50Z"), [] {
     EXPECT_TRUE(TimedChestManager::Instance()->CanChestBeClaimed(2));
     EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyIds::Energy), 30);
-    EXPECT_FALSE(DailyLeagueManager::Instance()->LeagueDataObject().Active);
-  });
-  sitting(trueTime, [&] {
-    EXPECT_LT(TimeManager::TimeNow() - trueTime, TimeSpan::FromMinutes(1));
-    EXPECT_TRUE(TimedChestManager::Instance()->CanChestBeClaimed(2));
     EXPECT_EQ(LeagueManager::Instance()->GetLeagueData().UncheckedPromotions.size(), 1u);
-    const TimeSpan seasonLeft = LeagueManager::Instance()->GetLeagueTimeLeft();
-    EXPECT_GT(seasonLeft, TimeSpan::FromHours(23.9));
-    EXPECT_LE(seasonLeft, TimeSpan::FromDays(1));
-    EXPECT_LE(DailyQuestManager::Instance()->GetDailyQuestStartTime(), TimeManager::TimeNow());
     Wallet().ChangeCurrencyAmount(CurrencyIds::Energy, -10, "test", "test");
   });
-  sitting(trueTime + TimeSpan::FromDays(1) + TimeSpan::FromMinutes(5), [] {
+  for (const DateTime device : {trueTime, At("9999-10-31T23:59:00Z"), trueTime + TimeSpan::FromMinutes(5)}) {
+    SCOPED_TRACE(device.ToIso());
+    sitting(device, [&] {
+      EXPECT_GE(TimeManager::TimeNow(), At("9000-01-01T00:00:00Z"));
+      EXPECT_EQ(LeagueManager::Instance()->GetLeagueData().UncheckedPromotions.size(), 1u);
+      const TimeSpan seasonLeft = LeagueManager::Instance()->GetLeagueTimeLeft();
+      EXPECT_GT(seasonLeft, TimeSpan::FromHours(23.5));
+      EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyIds::Energy), 20);
+      EXPECT_LE(DailyQuestManager::Instance()->GetDailyQuestStartTime(), TimeManager::TimeNow());
+    });
+  }
+  sitting(trueTime + TimeSpan::FromDays(1) + TimeSpan::FromMinutes(10), [] {
     EXPECT_EQ(LeagueManager::Instance()->GetLeagueData().UncheckedPromotions.size(), 2u);
     EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyIds::Energy), 30);
-    EXPECT_LT(TimeManager::TimeNow() - DailyQuestManager::Instance()->GetDailyQuestStartTime(),
-              TimeSpan::FromMinutes(1));
+  });
+}
+
+// A phone that starts with its clock in 1970 gets the network's time while the game plays: every wait whose
+// time has come by then ends at once, not a launch later.
+TEST(GameClock, ADeviceClockPutRightDuringPlayEndsEveryWaitWhoseTimeHasCome) {
+  const Playtest::Options options = PrepareCareer();
+  const DateTime trueTime = DeviceAtTheEnd(options);
+  Playtest::Options launch = options;
+  launch.utc = "1970-01-01T00:00:30Z";
+  InOwnProcess([&] {
+    StartGame(launch);
+    Playtest::Wait(5);
+    const DateTime questsDrawn = DailyQuestManager::Instance()->GetDailyQuestStartTime();
+    Clock::Simulate(trueTime + TimeSpan::FromDays(1));
+    Playtest::Wait(2);
+    EXPECT_GT(TimeManager::TimeNow(), trueTime + TimeSpan::FromDays(1));
+    EXPECT_EQ(LeagueManager::Instance()->GetLeagueData().UncheckedPromotions.size(), 1u);
+    EXPECT_GT(LeagueManager::Instance()->GetLeagueTimeLeft(), TimeSpan::FromHours(23));
+    EXPECT_NE(DailyQuestManager::Instance()->GetDailyQuestStartTime(), questsDrawn);
+    EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyIds::Energy), 30);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "gamedata/time/game_clock.h"
 
+#include <optional>
+
 #include "gamedata/running_game.h"
 #include "gamedata/time/time_manager.h"
 
@@ -31,21 +33,29 @@ TEST(GameClock, ManySetBacksPutRightCountOnlyTheTimeThatPassed) {
   }
 }
 
-// A device's clock at the end of the calendar, again and again: the game's clock holds there and grants it
-// once; only from the calendar's last weeks, where no season could end, does it come back.
+// A device's clock far ahead, again and again, up to the end of the calendar: the game's clock follows it no
+// further than the year 9000, grants that once, and holds there however often the trip is made.
 TEST(GameClock, ATripFarAheadGrantsOnceHoweverOftenItIsMade) {
   const DateTime right = At("2027-01-10T10:00:00Z");
-  const DateTime farAhead = At("9999-06-01T00:00:00Z");
-  GameClock::State state = GameClock::Begin(right);
-  for (int trip = 0; trip < 3; ++trip) {
-    state = GameClock::Follow(state, farAhead, std::nullopt);
-    EXPECT_LT(state.time - farAhead, TimeSpan::FromMinutes(trip + 1)) << "trip " << trip;
-    state = GameClock::Follow(state, right + TimeSpan::FromMinutes(trip), std::nullopt);
-    EXPECT_GE(state.time, farAhead) << "trip " << trip;
+  const DateTime latest = At("9000-01-01T00:00:00Z");
+  // Within a minute, as a put right that lands near may be; however often the trips are made.
+  const TimeSpan grantedOnce = TimeSpan::FromMinutes(2);
+  for (const std::optional<TimeSpan> passed : {std::optional<TimeSpan>(), std::optional(kSecond)}) {
+    GameClock::State state = GameClock::Begin(right);
+    for (int round = 0; round < 5; ++round) {
+      for (const char* farAhead : {"9999-06-01T00:00:00Z", "8999-12-31T23:59:00Z", "9999-12-31T23:59:59Z",
+                                   "9999-10-31T23:59:00Z", "9500-01-01T00:00:00Z"}) {
+        SCOPED_TRACE(farAhead);
+        state = GameClock::Follow(state, At(farAhead), passed);
+        EXPECT_GE(state.time, latest);
+        EXPECT_LT(state.time - latest, grantedOnce);
+        state = GameClock::Follow(state, right + TimeSpan::FromMinutes(1), passed);
+        EXPECT_LT(state.time - latest, grantedOnce);
+      }
+    }
   }
-  state = GameClock::Follow(state, At("9999-12-31T00:00:00Z"), std::nullopt);
-  state = GameClock::Follow(state, right, std::nullopt);
-  EXPECT_EQ(state.time, right);
+  // A fresh start there begins no later either.
+  EXPECT_EQ(GameClock::Begin(At("9999-12-31T23:59:59Z")).time, latest);
 }
 
 // A saved clock that the game could not have written begins again with the device's, as one from before the
@@ -60,6 +70,9 @@ TEST(GameClock, ASavedClockThatMakesNoSenseBeginsAgainWithTheDevice) {
        R"({"ClockTime":"8999-01-01T00:00:00Z","ClockDeviceTime":"2030-05-01T08:59:00Z"})"},
       {"behind the device",
        R"({"ClockTime":"2030-05-01T08:59:00Z","ClockDeviceTime":"8999-01-01T00:00:00Z"})"},
+      {"at the end of the calendar",
+       R"({"ClockTime":"9999-12-31T23:59:00Z","ClockDeviceTime":"2030-05-01T08:59:00Z",)"
+       R"("ClockSetBacks":[{"Device":"9999-12-31T23:00:00Z","Clock":"9999-12-31T23:00:00Z"}]})"},
       {"ahead by a zone",
        R"({"ClockTime":"2030-05-01T08:59:00Z","ClockDeviceTime":"2030-05-01T08:59:00+14:00"})"},
       {"a set-back ahead of it",

@@ -187,7 +187,8 @@ Routine CurrencyManager::RegenerateEnergy() {
       ReplenishEnergy(intervals);
       elapsedSeconds = 0;
     }
-    co_await RealSeconds(intervalSeconds - std::trunc(elapsedSeconds));
+    co_await TimeManager::UntilTime(TimeManager::TimeNow() +
+                                    TimeSpan::FromSeconds(intervalSeconds - std::trunc(elapsedSeconds)));
   }
 }
 

@@ -8,15 +8,24 @@
 namespace Pelorix {
 namespace {
 
-// A clock this late leaves no room in the calendar for the longest wait, a season of a month, to end. When
-// the device's clock stands behind such a date (it came back from it, or a damaged save holds it), this clock
-// comes back with it, and each wait mends what lies in its future. Before it, the clock holds like any other.
-const DateTime kLatestHeld({.year = 9999, .month = 11}, DateTimeKind::Utc);
+// No device's clock is followed past this date. The game's clock must leave room in the calendar for every
+// wait begun at it to end, the longest a season of a month, for as long as anybody plays on from there: a
+// trip to a later date counts as one to it, and is granted once like any other, and the clock holds there.
+const DateTime kLatestFollowed({.year = 9000, .month = 1, .day = 1}, DateTimeKind::Utc);
+// A saved clock this late could not have come from this one; it would soon leave no room.
+const DateTime kLatestSound({.year = 9999, .month = 1, .day = 1}, DateTimeKind::Utc);
+
+// Over a time that is known, the device's clock may fall behind it by this much, as clocks drift, before that
+// counts as a set-back.
+constexpr TimeSpan kDrift{TimeSpan::kTicksPerSecond};
 
 std::optional<GameClock::State> current;
 double realSecondsThen = 0;
 
 DateTime Utc(DateTime time) { return time.WithKind(DateTimeKind::Utc); }
+
+// The device's clock, as far as it is followed.
+DateTime Followed(DateTime device) { return std::min(Utc(device), kLatestFollowed); }
 
 // Where the device's clock would stand had it not been set back.
 DateTime Unmoved(const GameClock::SetBack& back, DateTime time) { return back.device + (time - back.clock); }
@@ -52,7 +61,7 @@ void GameClock::KeepTheFirstAndTheLatest(std::vector<SetBack>& setBacks) {
 }
 
 bool GameClock::IsSound(const State& state) {
-  if (state.time < state.device) return false;
+  if (state.time < state.device || state.time >= kLatestSound || state.device > kLatestFollowed) return false;
   if (std::ranges::any_of(state.setBacks, [&](const SetBack& back) { return back.clock > state.time; }))
     return false;
   // Only a set-back puts this clock ahead of the device's by more than a put right leaves.
@@ -60,22 +69,23 @@ bool GameClock::IsSound(const State& state) {
 }
 
 GameClock::State GameClock::Begin(DateTime device) {
-  device = Utc(device);
+  device = Followed(device);
   return {.time = device, .device = device};
 }
 
 GameClock::State GameClock::Follow(State state, DateTime device, std::optional<TimeSpan> passed) {
-  device = Utc(device);
+  device = Followed(device);
   if (passed) passed = std::max(*passed, TimeSpan());
   const DateTime before = state.device;
   const TimeSpan moved = device - before;
   state.device = device;
-  if (state.time >= kLatestHeld && device < state.time) return Begin(device);
   // Set back: it ran back, or, over a time that is known, made up clearly less of it than passed.
-  if (moved < TimeSpan() || (passed && moved < *passed - kNear)) {
+  if (moved < TimeSpan() || (passed && moved < *passed - kDrift)) {
     const TimeSpan counted = passed.value_or(TimeSpan());
-    // Where the device's clock would stand now, had it been left alone.
-    state.setBacks.push_back({before + counted, state.time + counted});
+    // Where the device's clock would stand now, had it been left alone. With no set-back before, that is with
+    // this clock: a put right that landed near, but short, must not be counted again by the next.
+    const DateTime unmoved = state.setBacks.empty() ? std::max(before, state.time) : before;
+    state.setBacks.push_back({unmoved + counted, state.time + counted});
     GameClock::KeepTheFirstAndTheLatest(state.setBacks);
     state.time = state.time + counted;
     return state;

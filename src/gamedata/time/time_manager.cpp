@@ -1,6 +1,7 @@
 #include "gamedata/time/time_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/platform/application.h"
@@ -100,6 +101,13 @@ void TimeManager::BringBackClaimsFromTheFuture() {
 }
 
 DateTime TimeManager::TimeNow() { return GameClock::Now(); }
+
+Wait TimeManager::UntilTime(DateTime time) {
+  return Until([time, started = false]() mutable {
+    // Not at once, but once a frame from the next.
+    return std::exchange(started, true) && TimeNow() >= time;
+  });
+}
 
 std::string TimeManager::DateTimeToString(DateTime dateTime) { return dateTime.ToUtc().ToIso(); }
 

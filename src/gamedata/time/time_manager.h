@@ -7,6 +7,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/shared.h"
+#include "engine/scene/wait.h"
 #include "framework/bootstrap/generic_manager.h"
 #include "gamedata/ids/iap_ids.h"
 
@@ -45,6 +46,10 @@ class TimeManager : public GenericManager<TimeManager> {
 
   // In UTC: the game's clock, which follows the device's but never runs back (GameClock).
   static DateTime TimeNow();
+  // Lasts until the game's clock reaches `time`, and at least until the next frame. Unlike a wait of real
+  // seconds it ends as soon as the clock gets there, also when a device's clock put right moves it on at
+  // once.
+  static Wait UntilTime(DateTime time);
   // "2030-05-01T09:30:00.0000000Z"
   static std::string DateTimeToString(DateTime dateTime);
   // In UTC; "never" for a text that is no date.

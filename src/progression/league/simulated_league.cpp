@@ -262,7 +262,8 @@ void SimulatedLeague::CheckLeagueTimer() {
 
 Routine SimulatedLeague::ResetLeagueRoutine() {
   while (true) {
-    co_await RealSeconds(std::trunc(GetLeagueTimeLeft().TotalSeconds() + 1));
+    co_await TimeManager::UntilTime(
+        TimeManager::TimeNow() + TimeSpan::FromSeconds(std::trunc(GetLeagueTimeLeft().TotalSeconds() + 1)));
     CheckLeagueTimer();
   }
 }

@@ -149,7 +149,9 @@ void DailyQuestManager::CheckDailyQuestsTimer() {
 
 Routine DailyQuestManager::ResetQuestsRoutine() {
   while (true) {
-    co_await RealSeconds(std::trunc((EndTime() - TimeManager::TimeNow()).TotalSeconds()) + 1);
+    co_await TimeManager::UntilTime(
+        TimeManager::TimeNow() +
+        TimeSpan::FromSeconds(std::trunc((EndTime() - TimeManager::TimeNow()).TotalSeconds()) + 1));
     CheckDailyQuestsTimer();
   }
 }
