@@ -38,19 +38,23 @@ TEST(GameClock, ManySetBacksPutRightCountOnlyTheTimeThatPassed) {
 TEST(GameClock, ATripFarAheadGrantsOnceHoweverOftenItIsMade) {
   const DateTime right = At("2027-01-10T10:00:00Z");
   const DateTime latest = At("9000-01-01T00:00:00Z");
-  // Within a minute, as a put right that lands near may be; however often the trips are made.
-  const TimeSpan grantedOnce = TimeSpan::FromMinutes(2);
+  // Beyond the time that passed, within a minute, as a put right that lands near may be; however often the
+  // trips are made.
   for (const std::optional<TimeSpan> passed : {std::optional<TimeSpan>(), std::optional(kSecond)}) {
     GameClock::State state = GameClock::Begin(right);
+    TimeSpan passedInAll;
+    const auto follow = [&](DateTime device) {
+      state = GameClock::Follow(state, device, passed);
+      passedInAll = passedInAll + passed.value_or(TimeSpan());
+      EXPECT_GE(state.time, latest);
+      EXPECT_LE(state.time - latest, passedInAll + TimeSpan::FromMinutes(1));
+    };
     for (int round = 0; round < 5; ++round) {
       for (const char* farAhead : {"9999-06-01T00:00:00Z", "8999-12-31T23:59:00Z", "9999-12-31T23:59:59Z",
                                    "9999-10-31T23:59:00Z", "9500-01-01T00:00:00Z"}) {
         SCOPED_TRACE(farAhead);
-        state = GameClock::Follow(state, At(farAhead), passed);
-        EXPECT_GE(state.time, latest);
-        EXPECT_LT(state.time - latest, grantedOnce);
-        state = GameClock::Follow(state, right + TimeSpan::FromMinutes(1), passed);
-        EXPECT_LT(state.time - latest, grantedOnce);
+        follow(At(farAhead));
+        follow(right + TimeSpan::FromMinutes(1));
       }
     }
   }

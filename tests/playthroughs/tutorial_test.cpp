@@ -210,6 +210,15 @@ TEST(Tutorial, WaitsNoLongerForItsChestWhenTheClockIsSetBack) {
   });
 }
 
+// An install in the calendar's last hour plays as one anywhere: its clock runs on, and the chest unlocks.
+TEST(Tutorial, CanBeFinishedAtTheEndOfTheCalendar) {
+  Playtest::Options options = NewInstall();
+  options.utc = "9999-12-31T23:00:00Z";
+  Playtest::Launch(options);
+  PlayTo(Step29);
+  ExpectFreePlay();
+}
+
 // A save that is damaged, or that contradicts itself, between two launches.
 Playtest::Options CopyOf(const Playtest::Options& options) {
   const Playtest::Options copy = NewInstall();

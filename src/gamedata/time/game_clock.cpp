@@ -61,7 +61,7 @@ void GameClock::KeepTheFirstAndTheLatest(std::vector<SetBack>& setBacks) {
 }
 
 bool GameClock::IsSound(const State& state) {
-  if (state.time < state.device || state.time >= kLatestSound || state.device > kLatestFollowed) return false;
+  if (state.time < state.device || state.time >= kLatestSound) return false;
   if (std::ranges::any_of(state.setBacks, [&](const SetBack& back) { return back.clock > state.time; }))
     return false;
   // Only a set-back puts this clock ahead of the device's by more than a put right leaves.
@@ -74,8 +74,12 @@ GameClock::State GameClock::Begin(DateTime device) {
 }
 
 GameClock::State GameClock::Follow(State state, DateTime device, std::optional<TimeSpan> passed) {
-  device = Followed(device);
   if (passed) passed = std::max(*passed, TimeSpan());
+  // Past the latest date followed, the device's clock counts as standing there, and then as running on with
+  // the time that passes, as far as it is known.
+  device = Utc(device);
+  if (device > kLatestFollowed)
+    device = std::max(kLatestFollowed, std::min(device, state.device + passed.value_or(TimeSpan())));
   const DateTime before = state.device;
   const TimeSpan moved = device - before;
   state.device = device;
