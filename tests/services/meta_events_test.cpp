@@ -2,6 +2,8 @@
 
 #include "duels/playsequence/integration_manager.h"
 #include "duels/playsequence/match_data.h"
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/running_game.h"
 #include "menus/shop/iap_manager.h"
@@ -217,6 +219,32 @@ TEST(MetaEvents, DescribeAMatchAndARound) {
   EXPECT_THAT(ShapesOf("RoundEnd"),
               IsShaped("P1Scored# P1Score# P1Items$ P1ItemNames$ P2Items$ P2ItemNames$ P2Score# AIP2ModelId$ "
                        "AIP2Difficulty# StageId# StageName$ MatchId#"));
+}
+
+// A full journal makes way for the next lines whatever lies at the name of the one before, and follows no
+// link.
+TEST(EventJournals, AFullOneMakesWayWhateverIsAtTheNameOfTheOneBefore) {
+  StartGame(AfterTutorial());
+  const std::string outside = Playtest::MakeTemporaryDirectory();
+  Files::Write(outside + "/Kept", "outside");
+  const EventJournal journal("test-events.jsonl");
+  const std::string path = Application::DataDirectory() + "/test-events.jsonl";
+  for (const std::string before : {"a directory", "a link", "a file"}) {
+    SCOPED_TRACE(before);
+    Files::Write(path, std::string(EventJournal::kLargestFileBytes, '\n'));
+    std::filesystem::remove_all(path + ".old");
+    if (before == "a directory") {
+      std::filesystem::create_directories(path + ".old/inside");
+    } else if (before == "a link") {
+      std::filesystem::create_directory_symlink(outside, path + ".old");
+    } else {
+      Files::Write(path + ".old", "older");
+    }
+    journal.Append(Value::ParseJson(R"({"event":"Next","values":{}})"));
+    EXPECT_THAT(EventsNamed(journal, {"Next"}), ElementsAre("Next {}"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path + ".old")));
+  }
+  EXPECT_EQ(Files::Read(outside + "/Kept"), "outside");
 }
 
 }  // namespace

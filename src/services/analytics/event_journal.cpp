@@ -13,7 +13,12 @@ void EventJournal::Append(const Value& record) const {
   if (!PrivacyManager::IsInitialized() || !PrivacyManager::Instance()->TOSAgreed()) return;
   const std::string line = record.ToJson() + "\n";
   try {
-    if (Files::Size(Path()) + line.size() > kLargestFileBytes) Files::Rename(Path(), Path() + ".old");
+    if (Files::Size(Path()) + line.size() > kLargestFileBytes) {
+      // The name is the game's own: whatever is there, a directory included, makes way, and no link is
+      // followed.
+      Files::RemoveAll(Path() + ".old");
+      Files::Rename(Path(), Path() + ".old");
+    }
     Files::Append(Path(), line);
   } catch (const EngineError& error) {
     Log::Error("An event was lost: {}", error.what());

@@ -8,8 +8,8 @@
 namespace Pelorix {
 
 // Stands in for an outside service: what would be sent to it goes, one JSON line each, into a file in the
-// data directory, and nothing leaves the machine. A full file is renamed to "<file>.old", replacing the one
-// before.
+// data directory, and nothing leaves the machine. A full file is renamed to "<file>.old", replacing whatever
+// was there (a link is removed, never followed).
 class EventJournal {
  public:
   static constexpr size_t kLargestFileBytes = 1 << 20;
