@@ -39,8 +39,17 @@ REGISTER_TYPE(SaveGameManager);
 Routine SaveGameManager::InitializeManager() {
   _saveFileDirectory = Application::DataDirectory() + "/";
   Listen(OnInitializationFailed, &SaveGameManager::OnManagerFailed);
+  // Before anything in the directory is touched: a journal or a temporary there may be another copy's,
+  // in the middle of its change.
   try {
-    FinishInterruptedChange(_saveFileDirectory);
+    _lockedOut = !Files::HoldLock(_saveFileDirectory + kLock);
+    if (_lockedOut) StopSaving(fmt::format("another copy of the game is using {}", _saveFileDirectory));
+  } catch (const std::exception& error) {
+    _lockedOut = true;
+    StopSaving(fmt::format("the data directory could not be locked: {}", error.what()));
+  }
+  try {
+    if (!_lockedOut) FinishInterruptedChange(_saveFileDirectory);
   } catch (const std::exception& error) {
     StopSaving(fmt::format("the last change could not be finished: {}", error.what()));
   }
@@ -102,7 +111,7 @@ void SaveGameManager::Register(const std::string& id, SaveFile file, bool forceR
                                std::shared_ptr<void> (*makeDefault)()) {
   if (_saveFiles.contains(id)) throw EngineError(fmt::format("the save file {} is already registered", id));
   file.obj = makeDefault();
-  const Found found = forceResetFile ? Found::Nothing : Restore(file, _saveFileDirectory + id);
+  const Found found = forceResetFile ? Found::Nothing : Restore(file, _saveFileDirectory + id, !_lockedOut);
   // A failed read may have filled a part of it.
   if (found != Found::Record) file.obj = makeDefault();
   _readOnly = _readOnly || found == Found::Unreadable;
@@ -110,7 +119,7 @@ void SaveGameManager::Register(const std::string& id, SaveFile file, bool forceR
   if (found == Found::Nothing || found == Found::Damaged) SaveGame(id);
 }
 
-SaveGameManager::Found SaveGameManager::Restore(const SaveFile& file, const std::string& path) {
+SaveGameManager::Found SaveGameManager::Restore(const SaveFile& file, const std::string& path, bool mayMend) {
   std::string json;
   bool damaged = false;
   try {
@@ -140,6 +149,10 @@ SaveGameManager::Found SaveGameManager::Restore(const SaveFile& file, const std:
     } catch (const std::exception& error) {
       Log::Error("The save file {} cannot be used and starts anew: {}", path, error.what());
     }
+  }
+  if (!mayMend) {
+    Log::Error("The save file {} is left as it is for the copy of the game that holds the directory", path);
+    return Found::Unreadable;
   }
   try {
     SetAside(path);

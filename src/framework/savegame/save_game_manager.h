@@ -25,6 +25,10 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   static constexpr size_t kLargestRecordBytes = 16 << 20;
   // The journal's name in the data directory.
   static constexpr const char* kJournal = "SaveJournal";
+  // The lock that one running copy of the game holds on the data directory, from before it finishes an
+  // interrupted change. A second copy on the same directory plays on and saves nothing, leaving every file
+  // there to the first; the lock ends with the process that holds it.
+  static constexpr const char* kLock = "SaveLock";
 
   // Registers the data object, read from its file or else made with its defaults; it always gives one. Only a
   // missing file is a first start. A file that was read but cannot be used, or something in its place that is
@@ -79,7 +83,8 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   void Register(const std::string& id, SaveFile file, bool forceResetFile,
                 std::shared_ptr<void> (*makeDefault)());
   std::shared_ptr<void> Find(const std::string& id, const std::type_info& type) const;
-  static Found Restore(const SaveFile& file, const std::string& path);
+  // A damaged file is set aside only when `mayMend`; else it stays as it is and counts as unreadable.
+  static Found Restore(const SaveFile& file, const std::string& path, bool mayMend);
   static void SetAside(const std::string& path);
   static void DeserializeSaveFile(const SaveFile& file, const std::string& json);
 
@@ -89,6 +94,9 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   std::string _saveFileDirectory;
   // A file is there that could not be read.
   bool _readOnly = false;
+  // Another copy of the game holds the data directory, or it could not be locked: its files are not ours
+  // to touch.
+  bool _lockedOut = false;
   // Saved, and not yet on the disk.
   mutable std::set<std::string> _unwritten;
   // A journal stayed behind: a change was written, and not all of its records took their places.
