@@ -504,6 +504,50 @@ TEST(SaveFiles, OneFarLargerThanAnyRecordIsSetAsideUnread) {
   EXPECT_LT(Files::Size(path), SaveGameManager::kLargestRecordBytes);
 }
 
+TEST(SaveFiles, ARecordLargerThanAStartReadsIsNeverWrittenNorIsTheRestOfItsChange) {
+  constexpr size_t kLargest = 300;
+  constexpr const char* kExtra = PrivacyManager::TESSEL_SAVE_FILE_NAME_EXTRA;
+  const auto options = NewInstall();
+  // Plain JSON within the bound, whose Base64 is beyond it.
+  const std::string json = fmt::format(
+      R"({{"PseudoAnonymousAnalyticsId":"{}","TOSAgreed":false,"ConsentAsked":false,"ConsentGiven":false}})",
+      std::string(150, 'a'));
+  ASSERT_LT(json.size(), kLargest);
+  ASSERT_GT(Encoding::Base64Encode(json).size(), kLargest);
+  WriteSave(options, kKey, json);
+  WriteSave(options, kExtra, R"({"CountryCode":"SE"})");
+  const auto before = Records(options);
+  const auto start = [&] {
+    Log::SetPrintedLevel(LogLevel::Fault);
+    SaveGameManager::SetLargestRecordBytes(kLargest);
+    return StartPrivacy(options);
+  };
+  InOwnProcess([&] {
+    const auto privacy = start();
+    // A change of both records, then one of the large one alone.
+    InAFrame([&] {
+      privacy->SetConsentGiven(true);
+      SaveGameManager::Instance()->GetSavefile<PrivacyExtraDataObject>(kExtra)->CountryCode = "NO";
+      SaveGameManager::Instance()->SaveGame(kExtra);
+    });
+    EXPECT_TRUE(Log::Contains("was not saved"));
+    // Every later change would hold it too.
+    EXPECT_TRUE(Log::Contains("Nothing is saved until the next start"));
+    privacy->SetTOSAgreed(true);
+    EXPECT_TRUE(privacy->TOSAgreed());
+  });
+  EXPECT_THAT(ChangedSince(before, options), testing::IsEmpty());
+  EXPECT_THAT(Files::ListTree(options.dataDirectory),
+              testing::ElementsAre(SaveGameManager::kLock, kKey, kExtra));
+  InOwnProcess([&] {
+    const auto privacy = start();
+    EXPECT_FALSE(Log::Contains("starts anew"));
+    EXPECT_FALSE(privacy->TOSAgreed());
+    privacy->SetConsentGiven(true);
+    EXPECT_EQ(privacy->ReportableCountryCode(), "SE");
+  });
+}
+
 // Fails in the middle of its start, after it registered its record.
 class BrokenManager : public GenericManager<BrokenManager> {
   Routine InitializeManager() override {

@@ -19,6 +19,13 @@ namespace {
 constexpr std::string_view kJournalEnd = "end";
 // Far more than the names of every record.
 constexpr size_t kLargestJournalBytes = 64 << 10;
+size_t largestRecordBytes = SaveGameManager::kLargestRecordBytes;
+
+// A record that has grown beyond what a start reads.
+class TooLargeToRead : public EngineError {
+ public:
+  using EngineError::EngineError;
+};
 
 // A storage key, which cannot lead out of the data directory.
 bool IsRecordName(std::string_view name) {
@@ -35,6 +42,8 @@ const FrameSystem kSaveChanges(FramePhase::End, [] {
 }  // namespace
 
 REGISTER_TYPE(SaveGameManager);
+
+void SaveGameManager::SetLargestRecordBytes(size_t bytes) { largestRecordBytes = bytes; }
 
 Routine SaveGameManager::InitializeManager() {
   _saveFileDirectory = Application::DataDirectory() + "/";
@@ -102,7 +111,7 @@ void SaveGameManager::OnManagerFailed(const std::string& manager) {
   StopSaving(fmt::format("{} could not initialise", manager));
 }
 
-void SaveGameManager::StopSaving(const std::string& why) {
+void SaveGameManager::StopSaving(const std::string& why) const {
   if (!std::exchange(_readOnly, true)) Log::Error("Nothing is saved until the next start: {}", why);
   _unwritten.clear();
 }
@@ -209,6 +218,8 @@ void SaveGameManager::SaveChanges() const {
   } catch (const std::exception& error) {
     std::vector<std::string> ids(_unwritten.begin(), _unwritten.end());
     Log::Error("The change to {} was not saved: {}", Join(ids, " and "), error.what());
+    // Every later change would go with it, and fail the same way after the cost of writing it.
+    if (dynamic_cast<const TooLargeToRead*>(&error)) StopSaving(error.what());
   }
 }
 
@@ -224,8 +235,14 @@ void SaveGameManager::WriteChanges(const std::set<std::string>& ids) const {
   try {
     for (const std::string& id : ids) {
       const SaveFile& file = _saveFiles.at(id);
-      const std::string json = file.codec.write(file.obj.get(), file.options).ToJson();
-      temporaries.push_back(Files::WriteTemporary(directory + id, Encoding::Base64Encode(json)));
+      const std::string bytes =
+          Encoding::Base64Encode(file.codec.write(file.obj.get(), file.options).ToJson());
+      // A start would set it aside as damaged; the files keep the last change that it can read, and this
+      // one is not saved, whole.
+      if (bytes.size() > largestRecordBytes)
+        throw TooLargeToRead(fmt::format("{} would take {} bytes, more than a start reads ({})", id,
+                                         bytes.size(), largestRecordBytes));
+      temporaries.push_back(Files::WriteTemporary(directory + id, bytes));
     }
     if (ids.size() == 1) {
       Files::Rename(temporaries.front(), directory + *ids.begin());
@@ -252,7 +269,7 @@ void SaveGameManager::WriteChanges(const std::set<std::string>& ids) const {
 
 std::string SaveGameManager::ReadFile(const std::string& filePath) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  std::string text = Files::Read(filePath, kLargestRecordBytes);
+  std::string text = Files::Read(filePath, largestRecordBytes);
   if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
   return Encoding::TryDecodeBase64(text).value_or(text);
 }

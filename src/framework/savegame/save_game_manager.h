@@ -22,7 +22,11 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
  public:
   // No record of the game comes near this: the largest, the league's, holds a few KiB. A file that holds more
   // is set aside as damaged without being read.
+  // The game never writes a record that it would refuse to read: a change with a record above this is not
+  // saved at all.
   static constexpr size_t kLargestRecordBytes = 16 << 20;
+  // For tests: a smaller bound in place of that one, for reading and writing alike.
+  static void SetLargestRecordBytes(size_t bytes);
   // The journal's name in the data directory.
   static constexpr const char* kJournal = "SaveJournal";
   // The lock that one running copy of the game holds on the data directory, from before it finishes an
@@ -58,7 +62,7 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   void SaveChanges() const;
   // Nothing is saved any more until the next start, since what is in memory may be less than what the files
   // hold.
-  void StopSaving(const std::string& why);
+  void StopSaving(const std::string& why) const;
 
   // Ends the renames of a change that a kill or a power cut interrupted, as a start does before it reads any
   // record. A journal that makes no sense is taken away, and the change that it would have named is lost
@@ -92,8 +96,8 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
 
   std::map<std::string, SaveFile> _saveFiles;
   std::string _saveFileDirectory;
-  // A file is there that could not be read.
-  bool _readOnly = false;
+  // A file is there that could not be read, or a record grew beyond what a start reads.
+  mutable bool _readOnly = false;
   // Another copy of the game holds the data directory, or it could not be locked: its files are not ours
   // to touch.
   bool _lockedOut = false;
