@@ -194,7 +194,7 @@ void SaveGameManager::SetAside(const std::string& path) {
 void SaveGameManager::DeserializeSaveFile(const SaveFile& file, const std::string& json) {
   const Value record = Value::ParseJson(json);
   if (!record.IsMap()) throw DataError("it holds no record");
-  file.codec.read(file.obj.get(), record, {.json = file.options});
+  file.codec.read(file.obj.get(), record, {.json = file.options, .leaveOutUnknownKeys = true});
 }
 
 std::shared_ptr<void> SaveGameManager::Find(const std::string& id, const std::type_info& type) const {
