@@ -52,7 +52,7 @@ TEST(SaveFiles, HoldTheBase64OfCompactJsonAndNothingElse) {
   SaveGameManager::Instance()->SaveGame("NobodysKey");
 
   EXPECT_THAT(Files::ListTree(options.dataDirectory),
-              testing::ElementsAre(kKey, "TesselPrivacyExtraDataObject"));
+              testing::ElementsAre(SaveGameManager::kLock, kKey, "TesselPrivacyExtraDataObject"));
   EXPECT_EQ(Files::Read(options.dataDirectory + "/TesselPrivacyExtraDataObject"),
             "eyJDb3VudHJ5Q29kZSI6Im5vbmUiLCJDb3VudHJ5Q29kZUNsZWFuIjoibm9uZSJ9");
   EXPECT_EQ(ReadSave(options, kKey), kDefaults);
@@ -257,6 +257,10 @@ TEST(SaveFiles, WhatLiesAtTheGamesOwnTemporaryAndJournalNamesIsClearedAndSavingG
       {journal + ".tmp/", journal + ".tmp/x/", journal + ".tmp/x/out->" + outside},
       {journal + "=" + kWallet + "\nend\n", std::string(kWallet) + ".tmp/", std::string(kWallet) + ".tmp/x"},
       {std::string(kWallet) + ".tmp->" + outside},
+      {std::string("-") + SaveGameManager::kLock,
+       std::string(SaveGameManager::kLock) + "->" + outside + "/Kept"},
+      {std::string("-") + SaveGameManager::kLock, std::string(SaveGameManager::kLock) + "/",
+       std::string(SaveGameManager::kLock) + "/x"},
       {journal + "~3000"},
       {std::string(kWallet) + ".tmp~3000"},
       {journal + "=" + kWallet + "\nend\n", std::string(kWallet) + ".tmp~3000"},
@@ -440,7 +444,8 @@ TEST(SaveFiles, AWriteThatIsCutShortLeavesTheEarlierFile) {
     setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_TRUE(privacy->TOSAgreed());
     EXPECT_TRUE(Log::Contains("was not saved"));
-    EXPECT_THAT(Files::ListTree(options.dataDirectory), testing::IsEmpty());
+    // The lock, which holds nothing.
+    EXPECT_THAT(Files::ListTree(options.dataDirectory), testing::ElementsAre(SaveGameManager::kLock));
   });
 
   const auto privacy = StartPrivacy(options);
@@ -497,6 +502,50 @@ TEST(SaveFiles, OneFarLargerThanAnyRecordIsSetAsideUnread) {
   EXPECT_EQ(Files::Size(path + ".bad"), static_cast<size_t>(kTwoGiB));
   EXPECT_FALSE(Files::Exists(path + ".2.bad"));
   EXPECT_LT(Files::Size(path), SaveGameManager::kLargestRecordBytes);
+}
+
+TEST(SaveFiles, ARecordLargerThanAStartReadsIsNeverWrittenNorIsTheRestOfItsChange) {
+  constexpr size_t kLargest = 300;
+  constexpr const char* kExtra = PrivacyManager::TESSEL_SAVE_FILE_NAME_EXTRA;
+  const auto options = NewInstall();
+  // Plain JSON within the bound, whose Base64 is beyond it.
+  const std::string json = fmt::format(
+      R"({{"PseudoAnonymousAnalyticsId":"{}","TOSAgreed":false,"ConsentAsked":false,"ConsentGiven":false}})",
+      std::string(150, 'a'));
+  ASSERT_LT(json.size(), kLargest);
+  ASSERT_GT(Encoding::Base64Encode(json).size(), kLargest);
+  WriteSave(options, kKey, json);
+  WriteSave(options, kExtra, R"({"CountryCode":"SE"})");
+  const auto before = Records(options);
+  const auto start = [&] {
+    Log::SetPrintedLevel(LogLevel::Fault);
+    SaveGameManager::SetLargestRecordBytes(kLargest);
+    return StartPrivacy(options);
+  };
+  InOwnProcess([&] {
+    const auto privacy = start();
+    // A change of both records, then one of the large one alone.
+    InAFrame([&] {
+      privacy->SetConsentGiven(true);
+      SaveGameManager::Instance()->GetSavefile<PrivacyExtraDataObject>(kExtra)->CountryCode = "NO";
+      SaveGameManager::Instance()->SaveGame(kExtra);
+    });
+    EXPECT_TRUE(Log::Contains("was not saved"));
+    // Every later change would hold it too.
+    EXPECT_TRUE(Log::Contains("Nothing is saved until the next start"));
+    privacy->SetTOSAgreed(true);
+    EXPECT_TRUE(privacy->TOSAgreed());
+  });
+  EXPECT_THAT(ChangedSince(before, options), testing::IsEmpty());
+  EXPECT_THAT(Files::ListTree(options.dataDirectory),
+              testing::ElementsAre(SaveGameManager::kLock, kKey, kExtra));
+  InOwnProcess([&] {
+    const auto privacy = start();
+    EXPECT_FALSE(Log::Contains("starts anew"));
+    EXPECT_FALSE(privacy->TOSAgreed());
+    privacy->SetConsentGiven(true);
+    EXPECT_EQ(privacy->ReportableCountryCode(), "SE");
+  });
 }
 
 // Fails in the middle of its start, after it registered its record.
@@ -586,6 +635,104 @@ TEST(SaveFiles, NothingIsWrittenThroughALinkOrIntoAFileThatIsThere) {
     EXPECT_EQ(PlayerProfileManager::Instance()->GetTrophyCount(), 7);
   });
   EXPECT_EQ(Files::Read(outside), "outside");
+}
+
+TEST(SaveFiles, ASecondCopyOnTheSameDirectorySavesNothingAndLeavesTheFirstsChangeWhole) {
+  constexpr const char* kWallet = CurrencyManager::TESSEL_SAVE_FILE_NAME;
+  const auto options = AfterTutorial();
+  const std::string journal = options.dataDirectory + "/" + SaveGameManager::kJournal;
+  WriteSave(
+      options, kWallet,
+      R"({"currencies":[{"Key":0,"Value":{"Key":678,"Value":null}},{"Key":1,"Value":{"Key":58,"Value":null}}]})");
+  InOwnProcess([&] {
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 2");
+  });
+  // A byte through `paused` says that a copy has come to where it waits; one through `goOn` lets it go on.
+  int paused[2];
+  int goOn[2];
+  ASSERT_EQ(pipe(paused), 0);
+  ASSERT_EQ(pipe(goOn), 0);
+  const auto signal = [](int pipe) {
+    const char byte = 0;
+    ASSERT_EQ(write(pipe, &byte, 1), 1);
+  };
+  const auto await = [](int pipe) {
+    char byte = 0;
+    ASSERT_EQ(read(pipe, &byte, 1), 1);
+  };
+
+  // The first copy stops in the middle of a change of two records, with its journal in place.
+  const pid_t first = StartOwnProcess([&] {
+    // So that it hears the end of the test's process, should that fail first.
+    close(paused[0]);
+    close(goOn[1]);
+    Log::SetPrintedLevel(LogLevel::Fault);
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 2");
+    const std::string temporary = options.dataDirectory + "/" + kWallet + ".tmp";
+    Files::Watch([&, stopped = false](Files::Step step, const std::string& path) mutable {
+      if (stopped || step != Files::Step::Rename || path != temporary) return;
+      stopped = true;
+      signal(paused[1]);
+      await(goOn[0]);
+    });
+    InAFrame([] {
+      CurrencyManager::Instance()->SetCurrency(CurrencyIds::Gem, 21, std::nullopt, "debug", "debug");
+      PlayerProfileManager::Instance()->ChangeTrophyAmount(7, "debug", "debug");
+    });
+    EXPECT_FALSE(Log::Contains("was not saved"));
+  });
+  await(paused[0]);
+  ASSERT_TRUE(Files::Exists(journal));
+  const std::string journalThen = Files::Read(journal);
+  const auto then = Records(options);
+  InOwnProcess([&] {
+    Log::SetPrintedLevel(LogLevel::Fault);
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 2");
+    EXPECT_TRUE(Log::Contains("another copy of the game is using"));
+    InAFrame([] {
+      CurrencyManager::Instance()->ChangeCurrencyAmount(CurrencyIds::Coin, 3, "debug", "debug");
+      PlayerProfileManager::Instance()->ChangeTrophyAmount(100, "debug", "debug");
+    });
+    CurrencyManager::Instance()->ChangeCurrencyAmount(CurrencyIds::Gem, 5, "debug", "debug");
+    Playtest::Run("wait 6");
+  });
+  // Neither its temporaries nor its journal, nor any record.
+  EXPECT_THAT(ChangedSince(then, options), testing::IsEmpty());
+  ASSERT_TRUE(Files::Exists(journal));
+  EXPECT_EQ(Files::Read(journal), journalThen);
+  signal(goOn[1]);
+  AwaitOwnProcess(first);
+
+  // A copy that is killed lets the directory go.
+  const pid_t killed = StartOwnProcess([&] {
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 1");
+    signal(paused[1]);
+    for (;;) pause();
+  });
+  await(paused[0]);
+  kill(killed, SIGKILL);
+  waitpid(killed, nullptr, 0);
+  InOwnProcess([&] {
+    Log::SetPrintedLevel(LogLevel::Fault);
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 2");
+    // The first copy's change, whole.
+    EXPECT_FALSE(Log::Contains("Nothing is saved"));
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Gem), 21);
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Coin), 678);
+    EXPECT_EQ(PlayerProfileManager::Instance()->GetTrophyCount(), 7);
+    CurrencyManager::Instance()->SetCurrency(CurrencyIds::Gem, 33, std::nullopt, "debug", "debug");
+  });
+  InOwnProcess([&] {
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 1");
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Gem), 33);
+  });
+  EXPECT_FALSE(Files::Exists(journal));
 }
 
 TEST(AsyncNotes, HoldEachLineOnceWhateverHappensToTheFile) {

@@ -1,7 +1,9 @@
+#include "engine/platform/files.h"
 #include "gamedata/inventory/item_config_scriptable.h"
 #include "gamedata/inventory/item_sorter.h"
 #include "gamedata/inventory/perk_item_config_scriptable.h"
 #include "gamedata/running_game.h"
+#include "gamedata/time/time_manager.h"
 
 namespace Pelorix {
 namespace {
@@ -76,6 +78,32 @@ TEST(ItemSave, KeepsItsMembersInOrderAndItsMapsAsTheyWereFilled) {
   // A kind that was never given gets no entry.
   Inventory().TakeShards(ShardIds::Shard2, 5, "", "");
   EXPECT_EQ(ReadSave(options, InventoryManager::TESSEL_SAVE_FILE_NAME), json);
+}
+
+TEST(ItemSave, AnEntryThatANewerGameNamesIsLeftOutAndTheRestOfTheRecordIsKept) {
+  const std::string kept =
+      R"({"initialized":true,"itemLevels":{"LureItem6":2,"Item1":1},"shardCounts":{"Shard1":-7},)"
+      R"("newItems":[10006],"equippedItem1":1,"equippedItem2":0,"equippedSkillItem1":0,)"
+      R"("equippedSkillItem1Enabled":true,"equippedSkillItem2":0,"equippedSkillItem2Enabled":false,)"
+      R"("equippedSkillItem3":0,"equippedSkillItem3Enabled":true,"equippedLureItem1":10006,)"
+      R"("equippedLureItem2":0,"perkItemStats":{"Item1":[{"Key":2,"Value":105.1}]}})";
+  std::string newer = kept;
+  newer.replace(newer.find(R"("Item1":1)"), 9, R"("LureItem99":1,"Item1":1)");
+  const Playtest::Options options = AfterTutorial();
+  WriteSave(options, InventoryManager::TESSEL_SAVE_FILE_NAME, newer);
+  WriteSave(options, TimeManager::TESSEL_SAVE_FILE_NAME,
+            R"({"freePackClaimTimes":{"shardpack99":"2030-04-30T10:00:00.0000000Z",)"
+            R"("shardpack2":"2030-04-30T10:00:00.0000000Z"}})");
+  StartGame(options);
+  EXPECT_TRUE(Log::Contains(R"("LureItem99")"));
+  EXPECT_TRUE(Log::Contains(R"("shardpack99")"));
+  EXPECT_EQ(Inventory().GetItemLevel(ItemIds::LureItem6), 2);
+  EXPECT_EQ(TimeManager::Instance()->GetPreviousFreePackClaimTime(IAPIds::shardpack2).ToIso(),
+            "2030-04-30T10:00:00.0000000Z");
+  Inventory().TakeShards(ShardIds::Shard2, 5, "", "");
+  EXPECT_EQ(ReadSave(options, InventoryManager::TESSEL_SAVE_FILE_NAME), kept);
+  for (const char* record : {InventoryManager::TESSEL_SAVE_FILE_NAME, TimeManager::TESSEL_SAVE_FILE_NAME})
+    EXPECT_FALSE(Files::Exists(options.dataDirectory + "/" + record + ".bad")) << record;
 }
 
 TEST(ItemSave, DropsAPerkRollThatIsNoNumber) {

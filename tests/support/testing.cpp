@@ -24,7 +24,9 @@ Ref<SceneObject> Spawn(const std::string& yaml) {
   return roots.at(0).get();
 }
 
-void InOwnProcess(const std::function<void()>& sitting) {
+void InOwnProcess(const std::function<void()>& sitting) { AwaitOwnProcess(StartOwnProcess(sitting)); }
+
+pid_t StartOwnProcess(const std::function<void()>& sitting) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
@@ -32,8 +34,12 @@ void InOwnProcess(const std::function<void()>& sitting) {
     Application::Quit();
     std::exit(testing::Test::HasFailure() || Log::HasFaults() ? 1 : 0);
   }
+  return child;
+}
+
+void AwaitOwnProcess(pid_t process) {
   int status = -1;
-  waitpid(child, &status, 0);
+  waitpid(process, &status, 0);
   EXPECT_EQ(status, 0) << "the sitting failed";
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <functional>
 #include <string>
@@ -21,6 +22,9 @@ Ref<SceneObject> Spawn(const std::string& yaml);
 // on one data directory are a restart. The test's own process must not have launched or drawn anything
 // before.
 void InOwnProcess(const std::function<void()>& sitting);
+// The same in two halves, so that two sittings can run at once: the second waits for the sitting's end.
+pid_t StartOwnProcess(const std::function<void()>& sitting);
+void AwaitOwnProcess(pid_t process);
 
 // Plants a chain of `levels` directories at `path`, deeper than any path can name, with a link to `bottom` in
 // the last.

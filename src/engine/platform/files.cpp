@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -204,6 +206,33 @@ bool RenameIfFree(const std::string& from, const std::string& to) {
 void Remove(const std::string& path) {
   Check(Step::Remove, "remove", path);
   if (std::remove(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path);
+}
+
+bool HoldLock(const std::string& path) {
+  // Open for as long as the process runs; the lock goes with the last descriptor, which a kill closes.
+  static std::map<std::string, int> held;
+  if (held.contains(path)) return true;
+  for (int attempt = 0;; ++attempt) {
+    Check(Step::Open, "lock", path);
+    const int opened =
+        open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (opened < 0 && errno != ELOOP && errno != EISDIR && errno != ENXIO) Fail("lock", path);
+    Descriptor file(opened);
+    struct stat status{};
+    if (file.value >= 0 && fstat(file.value, &status) != 0) Fail("lock", path);
+    if (file.value < 0 || !S_ISREG(status.st_mode)) {
+      // Something that no copy of the game can hold, since each holds a regular file.
+      if (attempt > 0) throw EngineError(fmt::format("could not lock {}: it is not a regular file", path));
+      RemoveAll(path);
+      continue;
+    }
+    if (flock(file.value, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EWOULDBLOCK) return false;
+      Fail("lock", path);
+    }
+    held.emplace(path, std::exchange(file.value, -1));
+    return true;
+  }
 }
 
 namespace {

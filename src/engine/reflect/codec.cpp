@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/reflect/content_check.h"
 #include "engine/reflect/string_table.h"
 
@@ -91,6 +92,14 @@ int ReadEnum(const EnumTable& table, const Value& value) {
   if (const auto number = table.ValueOf(value.AsText())) return *number;
   if (const auto number = table.ValueOf(value.AsText(), true)) return *number;
   value.Fail(fmt::format("{} has no member \"{}\"", table.Name(), value.AsText()));
+}
+
+bool KeepsKey(const EnumTable& table, const Value& key, const ReadContext& context) {
+  if (!context.leaveOutUnknownKeys || !key.IsText() || table.ValueOf(key.AsText()) ||
+      table.ValueOf(key.AsText(), true))
+    return true;
+  Log::Warning("An entry for \"{}\", which {} has no member for, is left out", key.AsText(), table.Name());
+  return false;
 }
 
 Value KeyAsValue(const std::string& key) {

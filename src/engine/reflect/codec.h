@@ -50,6 +50,8 @@ Value Write(const Color& source);
 Value Write(const DateTime& source);
 
 int ReadEnum(const EnumTable& table, const Value& value);
+// False, with a log line, for a map's key that names no member while the context leaves such entries out.
+bool KeepsKey(const EnumTable& table, const Value& key, const ReadContext& context);
 // A map's key as the value it stands for: a number where it looks like one.
 Value KeyAsValue(const std::string& key);
 void CheckText(const std::string& text, ContentCheck& check);
@@ -268,7 +270,11 @@ struct Coder<OrderedMap<K, V>> {
       if constexpr (std::is_same_v<K, std::string>) {
         key = member.key;
       } else {
-        Coder<K>::Read(key, Codecs::KeyAsValue(member.key), context);
+        const Value keyValue = Codecs::KeyAsValue(member.key);
+        if constexpr (NamedEnum<K>) {
+          if (!Codecs::KeepsKey(EnumTableOf<K>(), keyValue, context)) continue;
+        }
+        Coder<K>::Read(key, keyValue, context);
       }
       Coder<V>::Read(target[key], member.value, context);
     }

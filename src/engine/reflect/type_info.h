@@ -33,6 +33,9 @@ struct ReadContext {
   // The top-level objects of the scene being read; null in a template.
   const std::vector<std::shared_ptr<SceneObject>>* sceneRoots = nullptr;
   JsonOptions json;
+  // A save, which a newer version of the game may have written: an entry of a map whose key names no member
+  // of its enum is left out, with a log line, where elsewhere it fails the read.
+  bool leaveOutUnknownKeys = false;
 
   bool IsContent() const { return !file.empty(); }
 };

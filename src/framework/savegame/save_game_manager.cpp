@@ -19,6 +19,13 @@ namespace {
 constexpr std::string_view kJournalEnd = "end";
 // Far more than the names of every record.
 constexpr size_t kLargestJournalBytes = 64 << 10;
+size_t largestRecordBytes = SaveGameManager::kLargestRecordBytes;
+
+// A record that has grown beyond what a start reads.
+class TooLargeToRead : public EngineError {
+ public:
+  using EngineError::EngineError;
+};
 
 // A storage key, which cannot lead out of the data directory.
 bool IsRecordName(std::string_view name) {
@@ -36,11 +43,22 @@ const FrameSystem kSaveChanges(FramePhase::End, [] {
 
 REGISTER_TYPE(SaveGameManager);
 
+void SaveGameManager::SetLargestRecordBytes(size_t bytes) { largestRecordBytes = bytes; }
+
 Routine SaveGameManager::InitializeManager() {
   _saveFileDirectory = Application::DataDirectory() + "/";
   Listen(OnInitializationFailed, &SaveGameManager::OnManagerFailed);
+  // Before anything in the directory is touched: a journal or a temporary there may be another copy's,
+  // in the middle of its change.
   try {
-    FinishInterruptedChange(_saveFileDirectory);
+    _lockedOut = !Files::HoldLock(_saveFileDirectory + kLock);
+    if (_lockedOut) StopSaving(fmt::format("another copy of the game is using {}", _saveFileDirectory));
+  } catch (const std::exception& error) {
+    _lockedOut = true;
+    StopSaving(fmt::format("the data directory could not be locked: {}", error.what()));
+  }
+  try {
+    if (!_lockedOut) FinishInterruptedChange(_saveFileDirectory);
   } catch (const std::exception& error) {
     StopSaving(fmt::format("the last change could not be finished: {}", error.what()));
   }
@@ -93,7 +111,7 @@ void SaveGameManager::OnManagerFailed(const std::string& manager) {
   StopSaving(fmt::format("{} could not initialise", manager));
 }
 
-void SaveGameManager::StopSaving(const std::string& why) {
+void SaveGameManager::StopSaving(const std::string& why) const {
   if (!std::exchange(_readOnly, true)) Log::Error("Nothing is saved until the next start: {}", why);
   _unwritten.clear();
 }
@@ -102,7 +120,7 @@ void SaveGameManager::Register(const std::string& id, SaveFile file, bool forceR
                                std::shared_ptr<void> (*makeDefault)()) {
   if (_saveFiles.contains(id)) throw EngineError(fmt::format("the save file {} is already registered", id));
   file.obj = makeDefault();
-  const Found found = forceResetFile ? Found::Nothing : Restore(file, _saveFileDirectory + id);
+  const Found found = forceResetFile ? Found::Nothing : Restore(file, _saveFileDirectory + id, !_lockedOut);
   // A failed read may have filled a part of it.
   if (found != Found::Record) file.obj = makeDefault();
   _readOnly = _readOnly || found == Found::Unreadable;
@@ -110,7 +128,7 @@ void SaveGameManager::Register(const std::string& id, SaveFile file, bool forceR
   if (found == Found::Nothing || found == Found::Damaged) SaveGame(id);
 }
 
-SaveGameManager::Found SaveGameManager::Restore(const SaveFile& file, const std::string& path) {
+SaveGameManager::Found SaveGameManager::Restore(const SaveFile& file, const std::string& path, bool mayMend) {
   std::string json;
   bool damaged = false;
   try {
@@ -140,6 +158,10 @@ SaveGameManager::Found SaveGameManager::Restore(const SaveFile& file, const std:
     } catch (const std::exception& error) {
       Log::Error("The save file {} cannot be used and starts anew: {}", path, error.what());
     }
+  }
+  if (!mayMend) {
+    Log::Error("The save file {} is left as it is for the copy of the game that holds the directory", path);
+    return Found::Unreadable;
   }
   try {
     SetAside(path);
@@ -172,7 +194,7 @@ void SaveGameManager::SetAside(const std::string& path) {
 void SaveGameManager::DeserializeSaveFile(const SaveFile& file, const std::string& json) {
   const Value record = Value::ParseJson(json);
   if (!record.IsMap()) throw DataError("it holds no record");
-  file.codec.read(file.obj.get(), record, {.json = file.options});
+  file.codec.read(file.obj.get(), record, {.json = file.options, .leaveOutUnknownKeys = true});
 }
 
 std::shared_ptr<void> SaveGameManager::Find(const std::string& id, const std::type_info& type) const {
@@ -196,6 +218,8 @@ void SaveGameManager::SaveChanges() const {
   } catch (const std::exception& error) {
     std::vector<std::string> ids(_unwritten.begin(), _unwritten.end());
     Log::Error("The change to {} was not saved: {}", Join(ids, " and "), error.what());
+    // Every later change would go with it, and fail the same way after the cost of writing it.
+    if (dynamic_cast<const TooLargeToRead*>(&error)) StopSaving(error.what());
   }
 }
 
@@ -211,8 +235,14 @@ void SaveGameManager::WriteChanges(const std::set<std::string>& ids) const {
   try {
     for (const std::string& id : ids) {
       const SaveFile& file = _saveFiles.at(id);
-      const std::string json = file.codec.write(file.obj.get(), file.options).ToJson();
-      temporaries.push_back(Files::WriteTemporary(directory + id, Encoding::Base64Encode(json)));
+      const std::string bytes =
+          Encoding::Base64Encode(file.codec.write(file.obj.get(), file.options).ToJson());
+      // A start would set it aside as damaged; the files keep the last change that it can read, and this
+      // one is not saved, whole.
+      if (bytes.size() > largestRecordBytes)
+        throw TooLargeToRead(fmt::format("{} would take {} bytes, more than a start reads ({})", id,
+                                         bytes.size(), largestRecordBytes));
+      temporaries.push_back(Files::WriteTemporary(directory + id, bytes));
     }
     if (ids.size() == 1) {
       Files::Rename(temporaries.front(), directory + *ids.begin());
@@ -239,7 +269,7 @@ void SaveGameManager::WriteChanges(const std::set<std::string>& ids) const {
 
 std::string SaveGameManager::ReadFile(const std::string& filePath) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  std::string text = Files::Read(filePath, kLargestRecordBytes);
+  std::string text = Files::Read(filePath, largestRecordBytes);
   if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
   return Encoding::TryDecodeBase64(text).value_or(text);
 }

@@ -22,9 +22,17 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
  public:
   // No record of the game comes near this: the largest, the league's, holds a few KiB. A file that holds more
   // is set aside as damaged without being read.
+  // The game never writes a record that it would refuse to read: a change with a record above this is not
+  // saved at all.
   static constexpr size_t kLargestRecordBytes = 16 << 20;
+  // For tests: a smaller bound in place of that one, for reading and writing alike.
+  static void SetLargestRecordBytes(size_t bytes);
   // The journal's name in the data directory.
   static constexpr const char* kJournal = "SaveJournal";
+  // The lock that one running copy of the game holds on the data directory, from before it finishes an
+  // interrupted change. A second copy on the same directory plays on and saves nothing, leaving every file
+  // there to the first; the lock ends with the process that holds it.
+  static constexpr const char* kLock = "SaveLock";
 
   // Registers the data object, read from its file or else made with its defaults; it always gives one. Only a
   // missing file is a first start. A file that was read but cannot be used, or something in its place that is
@@ -54,7 +62,7 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   void SaveChanges() const;
   // Nothing is saved any more until the next start, since what is in memory may be less than what the files
   // hold.
-  void StopSaving(const std::string& why);
+  void StopSaving(const std::string& why) const;
 
   // Ends the renames of a change that a kill or a power cut interrupted, as a start does before it reads any
   // record. A journal that makes no sense is taken away, and the change that it would have named is lost
@@ -79,7 +87,8 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   void Register(const std::string& id, SaveFile file, bool forceResetFile,
                 std::shared_ptr<void> (*makeDefault)());
   std::shared_ptr<void> Find(const std::string& id, const std::type_info& type) const;
-  static Found Restore(const SaveFile& file, const std::string& path);
+  // A damaged file is set aside only when `mayMend`; else it stays as it is and counts as unreadable.
+  static Found Restore(const SaveFile& file, const std::string& path, bool mayMend);
   static void SetAside(const std::string& path);
   static void DeserializeSaveFile(const SaveFile& file, const std::string& json);
 
@@ -87,8 +96,11 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
 
   std::map<std::string, SaveFile> _saveFiles;
   std::string _saveFileDirectory;
-  // A file is there that could not be read.
-  bool _readOnly = false;
+  // A file is there that could not be read, or a record grew beyond what a start reads.
+  mutable bool _readOnly = false;
+  // Another copy of the game holds the data directory, or it could not be locked: its files are not ours
+  // to touch.
+  bool _lockedOut = false;
   // Saved, and not yet on the disk.
   mutable std::set<std::string> _unwritten;
   // A journal stayed behind: a change was written, and not all of its records took their places.

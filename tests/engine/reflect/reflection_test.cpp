@@ -78,6 +78,21 @@ TEST(Json, RefusesTheWrongForm) {
   }
 }
 
+TEST(Json, ASaveLeavesOutAMapEntryWhoseKeyNamesNoMemberAndOnlyThat) {
+  const ReadContext save{.leaveOutUnknownKeys = true};
+  Tackle tackle;
+  kCodecOf<Tackle>.read(&tackle, Value::ParseJson(R"({"counts":{"Squid":2,"Eel":1,"worm":3},"weight":0.5})"),
+                        save);
+  EXPECT_EQ(ToJson(tackle.counts), R"({"Squid":2,"Worm":3})");
+  EXPECT_EQ(tackle.weight, 0.5f);
+  EXPECT_TRUE(Log::Contains(R"("Eel")"));
+  // A name elsewhere than a map's key fails the read as before, and so does it everywhere else than a save
+  // (Json.RefusesTheWrongForm).
+  for (const std::string& json :
+       {std::string(R"({"bait":"Eel"})"), std::string(R"({"pairs":[{"Key":"Eel","Value":1}]})")})
+    EXPECT_THROW(kCodecOf<Tackle>.read(&tackle, Value::ParseJson(json), save), DataError) << json;
+}
+
 TEST(Content, ACloneRefersToItsOwnPartsAndSharesTheRest) {
   Playtest::Prepare({});
   const auto original = Spawn(R"(
