@@ -580,7 +580,8 @@ TEST(SaveFiles, AJournalThatMakesNoSenseIsTakenAwayAndMovesNothing) {
   const std::string outside = Playtest::MakeTemporaryDirectory() + "/Outside";
   for (const std::string& journal :
        {std::string("TesselPrivacyDataObject\n"), std::string("../Outside\nend\n"), std::string("\nend\n"),
-        std::string(1 << 20, 'x'), std::string("/etc/passwd\nend\n")}) {
+        std::string(1 << 20, 'x'), std::string("/etc/passwd\nend\n"),
+        std::string(SaveGameManager::kLock) + "\nend\n"}) {
     WriteSave(options, kKey, R"({"TOSAgreed":true})");
     Files::Write(directory + "/" + kKey + ".tmp", "half of a change");
     Files::Write(outside + ".tmp", "outside");

@@ -29,6 +29,7 @@ class TooLargeToRead : public EngineError {
 
 // A storage key, which cannot lead out of the data directory.
 bool IsRecordName(std::string_view name) {
+  if (name == SaveGameManager::kLock || name == SaveGameManager::kJournal) return false;
   return !name.empty() && name.front() != '.' && std::ranges::all_of(name, [](char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '-' || c == '.';
@@ -54,8 +55,9 @@ Routine SaveGameManager::InitializeManager() {
     _lockedOut = !Files::HoldLock(_saveFileDirectory + kLock);
     if (_lockedOut) StopSaving(fmt::format("another copy of the game is using {}", _saveFileDirectory));
   } catch (const std::exception& error) {
-    _lockedOut = true;
-    StopSaving(fmt::format("the data directory could not be locked: {}", error.what()));
+    // A file system without locks, say: the game saves as it did before it kept one.
+    Log::Error("The data directory could not be locked, so another copy of the game could use it too: {}",
+               error.what());
   }
   try {
     if (!_lockedOut) FinishInterruptedChange(_saveFileDirectory);
