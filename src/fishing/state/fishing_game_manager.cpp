@@ -1,6 +1,8 @@
 // The saved state. What the player's gear does is in fishing_game_manager_gear.cpp.
 #include "fishing/state/fishing_game_manager.h"
 
+#include <set>
+
 #include "duels/duel/duel_manager.h"
 #include "duels/tutorial/fishing_game_tutorial_listener.h"
 #include "engine/engine.h"
@@ -53,6 +55,12 @@ void MendPosition(FishingGameDataObject& data) {
 void Mend(FishingGameDataObject& data) {
   for (FishList* list : {&data.FishInBag, &data.RecordFish, &data.DailyTournamentRecordFish})
     std::erase_if(*list, IsImpossible);
+  // The records hold one fish of a kind; of more, the first, which is the one found, stays.
+  for (FishList* list : {&data.RecordFish, &data.DailyTournamentRecordFish}) {
+    std::set<FishIds> kinds;
+    std::erase_if(*list,
+                  [&](const Shared<FishDataObject>& fish) { return !kinds.insert(fish->FishId).second; });
+  }
   for (int* count : {&data.SinglePlayerFishCount, &data.DuelFishCount, &data.FishMongerFishCount,
                      &data.DuelCount, &data.PlayerIslandId})
     MendCount(*count);

@@ -117,6 +117,24 @@ TEST(FishingState, ABagHoldsNoMoreFishThanItsSize) {
   }
 }
 
+// A record of the best fish of each kind holds one of each, however many a save lists: the first, which is
+// the one that the game shows, stays.
+TEST(FishingState, ARecordHoldsOneFishOfAKind) {
+  const Playtest::Options options = AfterTutorial();
+  std::vector<std::string> records;
+  for (int i = 0; i < 50'000; ++i) records.push_back(fmt::format(R"({{"FishId":3,"Weight":{}}})", i + 1));
+  records.push_back(R"({"FishId":4,"Weight":2})");
+  WriteSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME,
+            fmt::format(R"({{"RecordFish":[{}]}})", Join(records, ",")));
+  InOwnProcess([&] {
+    const auto state = Launch(options);
+    ASSERT_EQ(state->GetRecordFish().size(), 2u);
+    EXPECT_EQ(state->GetRecordFish(FishIds(3))->Weight, 1);
+    state->AddToOpenBridges(1);
+  });
+  EXPECT_LT(ReadSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME).size(), 64u << 10);
+}
+
 TEST(FishingState, ATournamentsFishAreDrawnSavedAndScored) {
   const Playtest::Options options = AfterTutorial();
   const auto state = Launch(options);
