@@ -428,6 +428,49 @@ TEST(SaveFiles, WhenEveryPlaceForADamagedCopyIsTakenTheLatestDamageTakesTheLastA
   }
 }
 
+// A journal that the disk will not let go of: the change that it names is saved and said to be, and the next
+// ones wait for it without writing at every frame, until the disk lets it go.
+TEST(SaveFiles, AJournalThatCannotBeTakenAwayHoldsTheNextChangesBackAndIsTriedOnceASecond) {
+  const auto options = AfterTutorial();
+  InOwnProcess([&] {
+    Log::SetPrintedLevel(LogLevel::Fault);
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 2");
+    // Only the journal itself, not the temporary that it is written through.
+    bool broken = true;
+    int tries = 0;
+    Files::Watch([&](Files::Step step, const std::string& path) {
+      if (step != Files::Step::Remove || !path.ends_with(std::string("/") + SaveGameManager::kJournal))
+        return;
+      ++tries;
+      if (broken) throw EngineError("could not remove the journal: the disk failed");
+    });
+    InAFrame([] {
+      CurrencyManager::Instance()->SetCurrency(CurrencyIds::Gem, 21, std::nullopt, "debug", "debug");
+      PlayerProfileManager::Instance()->ChangeTrophyAmount(7, "debug", "debug");
+    });
+    EXPECT_TRUE(Log::Contains("is saved, but its journal stays"));
+    EXPECT_FALSE(Log::Contains("was not saved"));
+    tries = 0;
+    InAFrame(
+        [] { CurrencyManager::Instance()->ChangeCurrencyAmount(CurrencyIds::Coin, 3, "debug", "debug"); });
+    Playtest::Wait(3);
+    EXPECT_TRUE(Log::Contains("was not saved"));
+    EXPECT_GE(tries, 2);
+    EXPECT_LE(tries, 5);
+    broken = false;
+    Playtest::Wait(2);
+    Files::Heal();
+  });
+  InOwnProcess([&] {
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 1");
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Gem), 21);
+    EXPECT_EQ(PlayerProfileManager::Instance()->GetTrophyCount(), 7);
+  });
+  EXPECT_FALSE(Files::Exists(options.dataDirectory + "/" + SaveGameManager::kJournal));
+}
+
 TEST(SaveFiles, AWriteThatIsCutShortLeavesTheEarlierFile) {
   const auto options = NewInstall();
   Log::SetPrintedLevel(LogLevel::Fault);

@@ -9,6 +9,7 @@
 
 #include "engine/core/format.h"
 #include "engine/platform/application.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/files.h"
 #include "engine/scene/frame_loop.h"
 #include "framework/savegame/encoding.h"
@@ -37,7 +38,7 @@ bool IsRecordName(std::string_view name) {
 }
 
 const FrameSystem kSaveChanges(FramePhase::End, [] {
-  if (SaveGameManager::Instance()) SaveGameManager::Instance()->SaveChanges();
+  if (SaveGameManager::Instance()) SaveGameManager::Instance()->SaveChanges(true);
 });
 
 }  // namespace
@@ -212,12 +213,15 @@ void SaveGameManager::SaveGame(const std::string& id) const {
   if (!FrameLoop::InFrame()) SaveChanges();
 }
 
-void SaveGameManager::SaveChanges() const {
+void SaveGameManager::SaveChanges(bool atAFramesEnd) const {
   if (_unwritten.empty() || _readOnly) return;
+  // A disk that failed is tried again after a pause, not at every frame's end.
+  if (atAFramesEnd && Clock::RealSeconds() < _nextTry) return;
   try {
     WriteChanges(_unwritten);
     _unwritten.clear();
   } catch (const std::exception& error) {
+    _nextTry = Clock::RealSeconds() + kSecondsBeforeTryingAgain;
     std::vector<std::string> ids(_unwritten.begin(), _unwritten.end());
     Log::Error("The change to {} was not saved: {}", Join(ids, " and "), error.what());
     // Every later change would go with it, and fail the same way after the cost of writing it.
@@ -264,8 +268,15 @@ void SaveGameManager::WriteChanges(const std::set<std::string>& ids) const {
   for (const std::string& id : ids) Files::Rename(*temporary++, directory + id);
   Files::SyncDirectory(directory);
   // Before any record is written again, so that no later start takes the next change's files for this one's.
-  Files::Remove(directory + kJournal);
-  Files::SyncDirectory(directory);
+  // The change is made already: should the journal stay, the next save takes it away before it writes.
+  try {
+    Files::Remove(directory + kJournal);
+    Files::SyncDirectory(directory);
+  } catch (const EngineError& error) {
+    Log::Error("The change to {} is saved, but its journal stays until the next save: {}",
+               Join(std::vector(ids.begin(), ids.end()), " and "), error.what());
+    return;
+  }
   _interrupted = false;
 }
 

@@ -33,6 +33,8 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   // interrupted change. A second copy on the same directory plays on and saves nothing, leaving every file
   // there to the first; the lock ends with the process that holds it.
   static constexpr const char* kLock = "SaveLock";
+  // After the disk refused a change, the frames wait this long before they try it again.
+  static constexpr double kSecondsBeforeTryingAgain = 1;
 
   // Registers the data object, read from its file or else made with its defaults; it always gives one. Only a
   // missing file is a first start. A file that was read but cannot be used, or something in its place that is
@@ -58,8 +60,9 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   // is written with the others of that frame at its end. A failure is logged and leaves the earlier files as
   // they were; the records are written again, with the next save.
   void SaveGame(const std::string& id) const;
-  // Writes what the frame saved; FrameLoop calls it at the end of every frame.
-  void SaveChanges() const;
+  // Writes what the frame saved; FrameLoop calls it at the end of every frame, where after a failure it
+  // waits kSecondsBeforeTryingAgain before it tries again.
+  void SaveChanges(bool atAFramesEnd = false) const;
   // Nothing is saved any more until the next start, since what is in memory may be less than what the files
   // hold.
   void StopSaving(const std::string& why) const;
@@ -105,6 +108,8 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   mutable std::set<std::string> _unwritten;
   // A journal stayed behind: a change was written, and not all of its records took their places.
   mutable bool _interrupted = false;
+  // In real seconds: when a change that the disk refused may be tried again.
+  mutable double _nextTry = 0;
 };
 
 }  // namespace Pelorix
