@@ -65,13 +65,16 @@ TEST_F(Items, StatsListUnlockedPerksFirstAndFollowRerolls) {
   EXPECT_THAT(*Inventory().GetItemStatValues(ItemIds::Item1, kStat, 1, false, true), ElementsAre(101));
 }
 
+// An inventory record as the game writes it.
+constexpr const char* kSavedInventory =
+    R"({"initialized":true,"itemLevels":{"LureItem6":2,"Item1":1},"shardCounts":{"Shard1":-7},)"
+    R"("newItems":[10006],"equippedItem1":1,"equippedItem2":0,"equippedSkillItem1":0,)"
+    R"("equippedSkillItem1Enabled":true,"equippedSkillItem2":0,"equippedSkillItem2Enabled":false,)"
+    R"("equippedSkillItem3":0,"equippedSkillItem3Enabled":true,"equippedLureItem1":10006,)"
+    R"("equippedLureItem2":0,"perkItemStats":{"Item1":[{"Key":2,"Value":105.1}]}})";
+
 TEST(ItemSave, KeepsItsMembersInOrderAndItsMapsAsTheyWereFilled) {
-  const std::string json =
-      R"({"initialized":true,"itemLevels":{"LureItem6":2,"Item1":1},"shardCounts":{"Shard1":-7},)"
-      R"("newItems":[10006],"equippedItem1":1,"equippedItem2":0,"equippedSkillItem1":0,)"
-      R"("equippedSkillItem1Enabled":true,"equippedSkillItem2":0,"equippedSkillItem2Enabled":false,)"
-      R"("equippedSkillItem3":0,"equippedSkillItem3Enabled":true,"equippedLureItem1":10006,)"
-      R"("equippedLureItem2":0,"perkItemStats":{"Item1":[{"Key":2,"Value":105.1}]}})";
+  const std::string json = kSavedInventory;
   const Playtest::Options options = AfterTutorial();
   WriteSave(options, InventoryManager::TESSEL_SAVE_FILE_NAME, json);
   StartGame(options);
@@ -81,12 +84,7 @@ TEST(ItemSave, KeepsItsMembersInOrderAndItsMapsAsTheyWereFilled) {
 }
 
 TEST(ItemSave, AnEntryThatANewerGameNamesIsLeftOutAndTheRestOfTheRecordIsKept) {
-  const std::string kept =
-      R"({"initialized":true,"itemLevels":{"LureItem6":2,"Item1":1},"shardCounts":{"Shard1":-7},)"
-      R"("newItems":[10006],"equippedItem1":1,"equippedItem2":0,"equippedSkillItem1":0,)"
-      R"("equippedSkillItem1Enabled":true,"equippedSkillItem2":0,"equippedSkillItem2Enabled":false,)"
-      R"("equippedSkillItem3":0,"equippedSkillItem3Enabled":true,"equippedLureItem1":10006,)"
-      R"("equippedLureItem2":0,"perkItemStats":{"Item1":[{"Key":2,"Value":105.1}]}})";
+  const std::string kept = kSavedInventory;
   std::string newer = kept;
   newer.replace(newer.find(R"("Item1":1)"), 9, R"("LureItem99":1,"Item1":1)");
   const Playtest::Options options = AfterTutorial();
