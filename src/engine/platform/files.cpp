@@ -228,7 +228,9 @@ bool HoldLock(const std::string& path) {
     }
     if (flock(file.value, LOCK_EX | LOCK_NB) != 0) {
       if (errno == EWOULDBLOCK) return false;
-      Fail("lock", path);
+      // A file system that keeps no locks: nobody can hold one there, so the file stands for it.
+      if (errno != ENOLCK && errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) Fail("lock", path);
+      Log::Warning("{} cannot be locked here, so another process could take it too", path);
     }
     held.emplace(path, std::exchange(file.value, -1));
     return true;

@@ -56,9 +56,8 @@ Routine SaveGameManager::InitializeManager() {
     _lockedOut = !Files::HoldLock(_saveFileDirectory + kLock);
     if (_lockedOut) StopSaving(fmt::format("another copy of the game is using {}", _saveFileDirectory));
   } catch (const std::exception& error) {
-    // A file system without locks, say: the game saves as it did before it kept one.
-    Log::Error("The data directory could not be locked, so another copy of the game could use it too: {}",
-               error.what());
+    _lockedOut = true;
+    StopSaving(fmt::format("the data directory could not be locked: {}", error.what()));
   }
   try {
     if (!_lockedOut) FinishInterruptedChange(_saveFileDirectory);
@@ -241,8 +240,7 @@ void SaveGameManager::WriteChanges(const std::set<std::string>& ids) const {
   try {
     for (const std::string& id : ids) {
       const SaveFile& file = _saveFiles.at(id);
-      const std::string bytes =
-          Encoding::Base64Encode(file.codec.write(file.obj.get(), file.options).ToJson());
+      const std::string bytes = Encode(file);
       // A start would set it aside as damaged; the files keep the last change that it can read, and this
       // one is not saved, whole.
       if (bytes.size() > largestRecordBytes)
@@ -278,6 +276,10 @@ void SaveGameManager::WriteChanges(const std::set<std::string>& ids) const {
     return;
   }
   _interrupted = false;
+}
+
+std::string SaveGameManager::Encode(const SaveFile& file) {
+  return Encoding::Base64Encode(file.codec.write(file.obj.get(), file.options).ToJson());
 }
 
 std::string SaveGameManager::ReadFile(const std::string& filePath) {
