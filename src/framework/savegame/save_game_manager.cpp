@@ -240,7 +240,8 @@ void SaveGameManager::WriteChanges(const std::set<std::string>& ids) const {
   try {
     for (const std::string& id : ids) {
       const SaveFile& file = _saveFiles.at(id);
-      const std::string bytes = Encode(file);
+      const std::string bytes =
+          Encoding::Base64Encode(file.codec.write(file.obj.get(), file.options).ToJson());
       // A start would set it aside as damaged; the files keep the last change that it can read, and this
       // one is not saved, whole.
       if (bytes.size() > largestRecordBytes)
@@ -276,10 +277,6 @@ void SaveGameManager::WriteChanges(const std::set<std::string>& ids) const {
     return;
   }
   _interrupted = false;
-}
-
-std::string SaveGameManager::Encode(const SaveFile& file) {
-  return Encoding::Base64Encode(file.codec.write(file.obj.get(), file.options).ToJson());
 }
 
 std::string SaveGameManager::ReadFile(const std::string& filePath) {

@@ -94,8 +94,6 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   static Found Restore(const SaveFile& file, const std::string& path, bool mayMend);
   static void SetAside(const std::string& path);
   static void DeserializeSaveFile(const SaveFile& file, const std::string& json);
-  // What the record's file holds.
-  static std::string Encode(const SaveFile& file);
 
   void WriteChanges(const std::set<std::string>& ids) const;
 
