@@ -547,11 +547,34 @@ TEST(SaveFiles, OneFarLargerThanAnyRecordIsSetAsideUnread) {
   EXPECT_LT(Files::Size(path), SaveGameManager::kLargestRecordBytes);
 }
 
+// No change to such a record could be saved, at this start or any later one.
+TEST(SaveFiles, OneThatWouldBeWrittenBackLargerThanAStartReadsIsSetAsideAndSavingGoesOn) {
+  // The record's defaults fit.
+  constexpr size_t kLargest = 200;
+  const auto options = NewInstall();
+  // Plain JSON, which leaves members out, within the bound; written back it is Base64 and whole.
+  const std::string json = fmt::format(R"({{"PseudoAnonymousAnalyticsId":"{}"}})", std::string(70, 'a'));
+  ASSERT_LT(json.size(), kLargest);
+  WriteSave(options, kKey, json);
+  for (const int launch : {0, 1}) {
+    InOwnProcess([&] {
+      Log::SetPrintedLevel(LogLevel::Fault);
+      SaveGameManager::SetLargestRecordBytes(kLargest);
+      const auto privacy = StartPrivacy(options);
+      EXPECT_EQ(Log::Contains("more than a start reads"), launch == 0);
+      EXPECT_EQ(privacy->ConsentGiven(), launch == 1);
+      privacy->SetConsentGiven(true);
+      EXPECT_FALSE(Log::Contains("Nothing is saved"));
+    });
+  }
+  EXPECT_EQ(Files::Read(options.dataDirectory + "/" + kKey + ".bad"), json);
+}
+
+// A record that grew in play beyond what a start reads. The game's own stay far within the bound.
 TEST(SaveFiles, ARecordLargerThanAStartReadsIsNeverWrittenNorIsTheRestOfItsChange) {
   constexpr size_t kLargest = 300;
   constexpr const char* kExtra = PrivacyManager::TESSEL_SAVE_FILE_NAME_EXTRA;
   const auto options = NewInstall();
-  // Plain JSON within the bound, whose Base64 is beyond it.
   const std::string json = fmt::format(
       R"({{"PseudoAnonymousAnalyticsId":"{}","TOSAgreed":false,"ConsentAsked":false,"ConsentGiven":false}})",
       std::string(150, 'a'));
@@ -560,13 +583,10 @@ TEST(SaveFiles, ARecordLargerThanAStartReadsIsNeverWrittenNorIsTheRestOfItsChang
   WriteSave(options, kKey, json);
   WriteSave(options, kExtra, R"({"CountryCode":"SE"})");
   const auto before = Records(options);
-  const auto start = [&] {
-    Log::SetPrintedLevel(LogLevel::Fault);
-    SaveGameManager::SetLargestRecordBytes(kLargest);
-    return StartPrivacy(options);
-  };
   InOwnProcess([&] {
-    const auto privacy = start();
+    Log::SetPrintedLevel(LogLevel::Fault);
+    const auto privacy = StartPrivacy(options);
+    SaveGameManager::SetLargestRecordBytes(kLargest);
     // A change of both records, then one of the large one alone.
     InAFrame([&] {
       privacy->SetConsentGiven(true);
@@ -583,7 +603,8 @@ TEST(SaveFiles, ARecordLargerThanAStartReadsIsNeverWrittenNorIsTheRestOfItsChang
   EXPECT_THAT(Files::ListTree(options.dataDirectory),
               testing::ElementsAre(SaveGameManager::kLock, kKey, kExtra));
   InOwnProcess([&] {
-    const auto privacy = start();
+    Log::SetPrintedLevel(LogLevel::Fault);
+    const auto privacy = StartPrivacy(options);
     EXPECT_FALSE(Log::Contains("starts anew"));
     EXPECT_FALSE(privacy->TOSAgreed());
     privacy->SetConsentGiven(true);

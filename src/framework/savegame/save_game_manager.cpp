@@ -197,6 +197,16 @@ void SaveGameManager::DeserializeSaveFile(const SaveFile& file, const std::strin
   const Value record = Value::ParseJson(json);
   if (!record.IsMap()) throw DataError("it holds no record");
   file.codec.read(file.obj.get(), record, {.json = file.options, .leaveOutUnknownKeys = true});
+  // Written back it may come out larger than it was read: Base64 for plain JSON, the defaults of the members
+  // that it left out, escapes. Beyond what a start reads, no change to it could ever be saved again.
+  const size_t written = Encode(file).size();
+  if (written > largestRecordBytes)
+    throw DataError(fmt::format("saved back it would take {} bytes, more than a start reads ({})", written,
+                                largestRecordBytes));
+}
+
+std::string SaveGameManager::Encode(const SaveFile& file) {
+  return Encoding::Base64Encode(file.codec.write(file.obj.get(), file.options).ToJson());
 }
 
 std::shared_ptr<void> SaveGameManager::Find(const std::string& id, const std::type_info& type) const {
@@ -240,8 +250,7 @@ void SaveGameManager::WriteChanges(const std::set<std::string>& ids) const {
   try {
     for (const std::string& id : ids) {
       const SaveFile& file = _saveFiles.at(id);
-      const std::string bytes =
-          Encoding::Base64Encode(file.codec.write(file.obj.get(), file.options).ToJson());
+      const std::string bytes = Encode(file);
       // A start would set it aside as damaged; the files keep the last change that it can read, and this
       // one is not saved, whole.
       if (bytes.size() > largestRecordBytes)

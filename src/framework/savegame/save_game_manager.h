@@ -21,7 +21,8 @@ namespace Pelorix {
 class SaveGameManager : public GenericManager<SaveGameManager> {
  public:
   // No record of the game comes near this: the largest, the league's, holds a few KiB. A file that holds more
-  // is set aside as damaged without being read.
+  // is set aside as damaged without being read, and so is one that was read but would be written back
+  // larger than this.
   // The game never writes a record that it would refuse to read: a change with a record above this is not
   // saved at all.
   static constexpr size_t kLargestRecordBytes = 16 << 20;
@@ -94,6 +95,8 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   static Found Restore(const SaveFile& file, const std::string& path, bool mayMend);
   static void SetAside(const std::string& path);
   static void DeserializeSaveFile(const SaveFile& file, const std::string& json);
+  // What its file holds, Base64 and all.
+  static std::string Encode(const SaveFile& file);
 
   void WriteChanges(const std::set<std::string>& ids) const;
 

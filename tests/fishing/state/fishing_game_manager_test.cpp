@@ -92,6 +92,8 @@ TEST(FishingState, MendsFiguresThatAreNoNumbers) {
               testing::Not(testing::AnyOf(testing::HasSubstr("NaN"), testing::HasSubstr("Infinity"))));
 }
 
+// A bag of 100,000 fish is read and cut; one so long that the whole record would be written back larger than
+// a start reads is set aside with it, as any such record is.
 TEST(FishingState, ABagHoldsNoMoreFishThanItsSize) {
   struct Case {
     std::string size;
@@ -99,7 +101,7 @@ TEST(FishingState, ABagHoldsNoMoreFishThanItsSize) {
     int kept;
   };
   for (const auto& [size, fish, kept] :
-       std::vector<Case>{{"2", 3, 2}, {"-1", 8, 6}, {"1000", 200, 6}, {"6", 200'000, 6}, {"100", 100, 100}}) {
+       std::vector<Case>{{"2", 3, 2}, {"-1", 8, 6}, {"1000", 200, 6}, {"6", 100'000, 6}, {"100", 100, 100}}) {
     SCOPED_TRACE(size + " " + std::to_string(fish));
     const Playtest::Options options = AfterTutorial();
     std::vector<std::string> bag;
