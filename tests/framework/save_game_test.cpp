@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -702,6 +703,16 @@ TEST(SaveFiles, NothingIsWrittenThroughALinkOrIntoAFileThatIsThere) {
   EXPECT_EQ(Files::Read(outside), "outside");
 }
 
+// Between two copies of the game: a byte through a pipe.
+void Signal(int pipe) {
+  const char byte = 0;
+  ASSERT_EQ(write(pipe, &byte, 1), 1);
+}
+void Await(int pipe) {
+  char byte = 0;
+  ASSERT_EQ(read(pipe, &byte, 1), 1);
+}
+
 TEST(SaveFiles, ASecondCopyOnTheSameDirectorySavesNothingAndLeavesTheFirstsChangeWhole) {
   constexpr const char* kWallet = CurrencyManager::TESSEL_SAVE_FILE_NAME;
   const auto options = AfterTutorial();
@@ -718,14 +729,6 @@ TEST(SaveFiles, ASecondCopyOnTheSameDirectorySavesNothingAndLeavesTheFirstsChang
   int goOn[2];
   ASSERT_EQ(pipe(paused), 0);
   ASSERT_EQ(pipe(goOn), 0);
-  const auto signal = [](int pipe) {
-    const char byte = 0;
-    ASSERT_EQ(write(pipe, &byte, 1), 1);
-  };
-  const auto await = [](int pipe) {
-    char byte = 0;
-    ASSERT_EQ(read(pipe, &byte, 1), 1);
-  };
 
   // The first copy stops in the middle of a change of two records, with its journal in place.
   const pid_t first = StartOwnProcess([&] {
@@ -739,8 +742,8 @@ TEST(SaveFiles, ASecondCopyOnTheSameDirectorySavesNothingAndLeavesTheFirstsChang
     Files::Watch([&, stopped = false](Files::Step step, const std::string& path) mutable {
       if (stopped || step != Files::Step::Rename || path != temporary) return;
       stopped = true;
-      signal(paused[1]);
-      await(goOn[0]);
+      Signal(paused[1]);
+      Await(goOn[0]);
     });
     InAFrame([] {
       CurrencyManager::Instance()->SetCurrency(CurrencyIds::Gem, 21, std::nullopt, "debug", "debug");
@@ -748,7 +751,7 @@ TEST(SaveFiles, ASecondCopyOnTheSameDirectorySavesNothingAndLeavesTheFirstsChang
     });
     EXPECT_FALSE(Log::Contains("was not saved"));
   });
-  await(paused[0]);
+  Await(paused[0]);
   ASSERT_TRUE(Files::Exists(journal));
   const std::string journalThen = Files::Read(journal);
   const auto then = Records(options);
@@ -768,17 +771,17 @@ TEST(SaveFiles, ASecondCopyOnTheSameDirectorySavesNothingAndLeavesTheFirstsChang
   EXPECT_THAT(ChangedSince(then, options), testing::IsEmpty());
   ASSERT_TRUE(Files::Exists(journal));
   EXPECT_EQ(Files::Read(journal), journalThen);
-  signal(goOn[1]);
+  Signal(goOn[1]);
   AwaitOwnProcess(first);
 
   // A copy that is killed lets the directory go.
   const pid_t killed = StartOwnProcess([&] {
     Playtest::Launch(options);
     Playtest::Run("start; wait 1");
-    signal(paused[1]);
+    Signal(paused[1]);
     for (;;) pause();
   });
-  await(paused[0]);
+  Await(paused[0]);
   kill(killed, SIGKILL);
   waitpid(killed, nullptr, 0);
   InOwnProcess([&] {
@@ -798,6 +801,65 @@ TEST(SaveFiles, ASecondCopyOnTheSameDirectorySavesNothingAndLeavesTheFirstsChang
     EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Gem), 33);
   });
   EXPECT_FALSE(Files::Exists(journal));
+}
+
+// Its lock's file taken away or replaced while a copy runs, another can start and take the directory, and may
+// have finished with it by the time the first saves again. A lock that another file replaced tells the first
+// to save nothing more; one taken away, with no other made in its place, is taken again.
+TEST(SaveFiles, ACopyWhoseLockIsTakenAwayLeavesTheDirectoryToOneThatStartedSince) {
+  constexpr const char* kWallet = CurrencyManager::TESSEL_SAVE_FILE_NAME;
+  const auto options = AfterTutorial();
+  const std::string lock = options.dataDirectory + "/" + SaveGameManager::kLock;
+  struct Case {
+    std::string what;
+    std::function<void()> takeAway;
+  };
+  for (const auto& [what, takeAway] :
+       std::vector<Case>{{"removed", [&] { ASSERT_EQ(unlink(lock.c_str()), 0); }},
+                         {"replaced", [&] {
+                            Files::Write(lock + ".new", "");
+                            ASSERT_EQ(rename((lock + ".new").c_str(), lock.c_str()), 0);
+                          }}}) {
+    for (const bool second : {true, false}) {
+      SCOPED_TRACE(what + (second ? ", a second copy" : ", no second copy"));
+      WriteSave(options, kWallet, R"({"currencies":[{"Key":1,"Value":{"Key":58,"Value":null}}]})");
+      int ready[2];
+      int goOn[2];
+      ASSERT_EQ(pipe(ready), 0);
+      ASSERT_EQ(pipe(goOn), 0);
+      const pid_t first = StartOwnProcess([&] {
+        close(ready[0]);
+        close(goOn[1]);
+        Log::SetPrintedLevel(LogLevel::Fault);
+        Playtest::Launch(options);
+        Playtest::Run("start; wait 1");
+        Signal(ready[1]);
+        Await(goOn[0]);
+        CurrencyManager::Instance()->SetCurrency(CurrencyIds::Gem, 21, std::nullopt, "debug", "debug");
+        EXPECT_EQ(Log::Contains("another copy of the game may have used it"), second || what == "replaced");
+      });
+      Await(ready[0]);
+      takeAway();
+      if (second) {
+        InOwnProcess([&] {
+          Log::SetPrintedLevel(LogLevel::Fault);
+          Playtest::Launch(options);
+          Playtest::Run("start; wait 1");
+          EXPECT_FALSE(Log::Contains("another copy of the game is using"));
+          CurrencyManager::Instance()->SetCurrency(CurrencyIds::Gem, 33, std::nullopt, "debug", "debug");
+        });
+      }
+      Signal(goOn[1]);
+      AwaitOwnProcess(first);
+      for (const int end : {ready[0], ready[1], goOn[0], goOn[1]}) close(end);
+      InOwnProcess([&] {
+        Playtest::Launch(options);
+        Playtest::Run("start; wait 1");
+        EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Gem),
+                  second ? 33 : (what == "replaced" ? 58 : 21));
+      });
+    }
+  }
 }
 
 TEST(AsyncNotes, HoldEachLineOnceWhateverHappensToTheFile) {

@@ -32,11 +32,14 @@ Snapshot FilesIn(const std::string& directory) {
   return files;
 }
 
+// All but the lock, which the game holds: a file in its place would tell it that another copy took over.
 void PutBack(const std::string& directory, const Snapshot& files) {
   for (const std::string& name : Files::ListTree(directory)) {
     if (!files.contains(name)) Files::Remove(directory + "/" + name);
   }
-  for (const auto& [name, bytes] : files) Files::Write(directory + "/" + name, bytes);
+  for (const auto& [name, bytes] : files) {
+    if (name != SaveGameManager::kLock) Files::Write(directory + "/" + name, bytes);
+  }
 }
 
 // The time record without the game's clock, which it saves on its own every few seconds.

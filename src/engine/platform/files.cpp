@@ -211,7 +211,21 @@ void Remove(const std::string& path) {
 bool HoldLock(const std::string& path) {
   // Open for as long as the process runs; the lock goes with the last descriptor, which a kill closes.
   static std::map<std::string, int> held;
-  if (held.contains(path)) return true;
+  if (const auto found = held.find(path); found != held.end()) {
+    struct stat ours{}, there{};
+    if (fstat(found->second, &ours) != 0) Fail("lock", path);
+    if (lstat(path.c_str(), &there) == 0) {
+      if (ours.st_dev == there.st_dev && ours.st_ino == there.st_ino) return true;
+      // Another process may have made that one and held it, and may hold it still.
+      Log::Warning("{} was replaced since this process locked it", path);
+      return false;
+    }
+    if (errno != ENOENT) Fail("lock", path);
+    // Taken away: nobody else has held it since.
+    Log::Warning("{} was taken away since this process locked it, and is taken again", path);
+    close(found->second);
+    held.erase(found);
+  }
   for (int attempt = 0;; ++attempt) {
     Check(Step::Open, "lock", path);
     const int opened =

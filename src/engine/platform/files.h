@@ -49,9 +49,11 @@ bool RenameIfFree(const std::string& from, const std::string& to);
 void Remove(const std::string& path);
 // Takes the lock file `path`, made when missing, for as long as this process runs: false, with nothing
 // changed, while another process holds it. The process ending, by a kill too, lets it go; a program that it
-// starts does not get it. Taking it again in the same process gives true. Anything but a regular file in
-// its place (a link, a pipe, a directory) was never the lock, and is cleared first, never followed. On a file
-// system that keeps no locks the file alone stands for it. A failure throws.
+// starts does not get it. Taking it again in the same process gives true while its file is still the one
+// locked, and false once another is in its place, which some other process may have held meanwhile; once it
+// was taken away, it is made and taken again as at first. Anything but a regular file in its place (a link,
+// a pipe, a directory) was never the lock, and is cleared first, never followed. On a file system that keeps
+// no locks the file alone stands for it. A failure throws.
 bool HoldLock(const std::string& path);
 // Whatever is there, a directory with all it holds included, however deep; a link is removed, never followed,
 // and nothing outside is touched. A missing one is no error. A tree of more entries than one removal looks at
