@@ -804,9 +804,9 @@ TEST(SaveFiles, ASecondCopyOnTheSameDirectorySavesNothingAndLeavesTheFirstsChang
 }
 
 // Its lock's file taken away or replaced while a copy runs, another can start and take the directory, and may
-// have finished with it by the time the first saves again. A lock that another file replaced tells the first
-// to save nothing more; one taken away, with no other made in its place, is taken again.
-TEST(SaveFiles, ACopyWhoseLockIsTakenAwayLeavesTheDirectoryToOneThatStartedSince) {
+// have finished with it by the time the first saves again. The first then saves nothing more, whether or not
+// another came.
+TEST(SaveFiles, ACopyWhoseLockIsTakenAwaySavesNothingMoreAndLeavesTheDirectoryToOneThatStartedSince) {
   constexpr const char* kWallet = CurrencyManager::TESSEL_SAVE_FILE_NAME;
   const auto options = AfterTutorial();
   const std::string lock = options.dataDirectory + "/" + SaveGameManager::kLock;
@@ -836,7 +836,7 @@ TEST(SaveFiles, ACopyWhoseLockIsTakenAwayLeavesTheDirectoryToOneThatStartedSince
         Signal(ready[1]);
         Await(goOn[0]);
         CurrencyManager::Instance()->SetCurrency(CurrencyIds::Gem, 21, std::nullopt, "debug", "debug");
-        EXPECT_EQ(Log::Contains("another copy of the game may have used it"), second || what == "replaced");
+        EXPECT_TRUE(Log::Contains("another copy of the game may have used it"));
       });
       Await(ready[0]);
       takeAway();
@@ -855,8 +855,7 @@ TEST(SaveFiles, ACopyWhoseLockIsTakenAwayLeavesTheDirectoryToOneThatStartedSince
       InOwnProcess([&] {
         Playtest::Launch(options);
         Playtest::Run("start; wait 1");
-        EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Gem),
-                  second ? 33 : (what == "replaced" ? 58 : 21));
+        EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Gem), second ? 33 : 58);
       });
     }
   }

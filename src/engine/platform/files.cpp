@@ -214,17 +214,12 @@ bool HoldLock(const std::string& path) {
   if (const auto found = held.find(path); found != held.end()) {
     struct stat ours{}, there{};
     if (fstat(found->second, &ours) != 0) Fail("lock", path);
-    if (lstat(path.c_str(), &there) == 0) {
-      if (ours.st_dev == there.st_dev && ours.st_ino == there.st_ino) return true;
-      // Another process may have made that one and held it, and may hold it still.
-      Log::Warning("{} was replaced since this process locked it", path);
-      return false;
-    }
-    if (errno != ENOENT) Fail("lock", path);
-    // Taken away: nobody else has held it since.
-    Log::Warning("{} was taken away since this process locked it, and is taken again", path);
-    close(found->second);
-    held.erase(found);
+    const bool present = lstat(path.c_str(), &there) == 0;
+    if (!present && errno != ENOENT) Fail("lock", path);
+    if (present && ours.st_dev == there.st_dev && ours.st_ino == there.st_ino) return true;
+    // Another process may have made a file in its place and held it since, and may hold it still.
+    Log::Warning("{} was taken away since this process locked it", path);
+    return false;
   }
   for (int attempt = 0;; ++attempt) {
     Check(Step::Open, "lock", path);

@@ -50,9 +50,9 @@ void Remove(const std::string& path);
 // Takes the lock file `path`, made when missing, for as long as this process runs: false, with nothing
 // changed, while another process holds it. The process ending, by a kill too, lets it go; a program that it
 // starts does not get it. Taking it again in the same process gives true while its file is still the one
-// locked, and false once another is in its place, which some other process may have held meanwhile; once it
-// was taken away, it is made and taken again as at first. Anything but a regular file in its place (a link,
-// a pipe, a directory) was never the lock, and is cleared first, never followed. On a file system that keeps
+// locked, and false, for good, once it was taken away or replaced: another process may have made a file in
+// its place and held it meanwhile. Anything but a regular file in its place (a link, a pipe, a directory)
+// was never the lock, and is cleared first, never followed. On a file system that keeps
 // no locks the file alone stands for it. A failure throws.
 bool HoldLock(const std::string& path);
 // Whatever is there, a directory with all it holds included, however deep; a link is removed, never followed,

@@ -227,10 +227,10 @@ void SaveGameManager::SaveChanges(bool atAFramesEnd) const {
   // A disk that failed is tried again after a pause, not at every frame's end.
   if (atAFramesEnd && Clock::RealSeconds() < _nextTry) return;
   try {
-    // Should the lock's file have been replaced, another copy may have started on the directory since, and
-    // the files hold what it saved.
+    // Should the lock's file have been taken away, another copy may have started on the directory since, and
+    // the files hold what it saved; or the directory was emptied, and the game begins there anew.
     if (!Files::HoldLock(_saveFileDirectory + kLock)) {
-      StopSaving(fmt::format("the lock on {} was replaced, so another copy of the game may have used it",
+      StopSaving(fmt::format("the lock on {} was taken away, so another copy of the game may have used it",
                              _saveFileDirectory));
       return;
     }
