@@ -348,7 +348,7 @@ TEST(SaveFiles, AppendsNeverGoIntoAFileOfAnotherName) {
     Playtest::Launch(options);
     Playtest::Run("start; bot play 1; wait 2");
     StaticWrite::ReportBrokenAsync("RewardSprite");
-    EXPECT_TRUE(Log::Contains("has other names as well"));
+    EXPECT_TRUE(Log::Contains("was no file of the game's own, and is made anew"));
   });
   EXPECT_EQ(Files::Read(outside), "outside");
   InOwnProcess([&] {
@@ -475,7 +475,7 @@ TEST(SaveFiles, AJournalThatCannotBeTakenAwayHoldsTheNextChangesBackAndIsTriedOn
 TEST(SaveFiles, AWriteThatIsCutShortLeavesTheEarlierFile) {
   const auto options = NewInstall();
   Log::SetPrintedLevel(LogLevel::Fault);
-  std::signal(SIGXFSZ, SIG_IGN);
+  // A write past the limit fails, and does not end the game.
   rlimit usual{};
   getrlimit(RLIMIT_FSIZE, &usual);
   const rlimit nearlyFull{10, usual.rlim_max};

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -101,8 +102,17 @@ bool HandToOpener(const std::string& url) {
   std::string program = *opener;
   std::string address = url;
   std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+  // The browser gets the signal that the game ignores (see Configure) as every program does.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGXFSZ);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t child = 0;
-  const int error = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+  const int error = posix_spawn(&child, program.c_str(), &actions, &attributes, arguments.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) {
     Log::Error("Could not start {} for {}: {}", program, url, std::strerror(error));
@@ -140,6 +150,9 @@ const FrameSystem kHearFromOpeners(FramePhase::Input, &HearFromOpeners);
 
 void Application::Configure(Settings settings) {
   GiveLargeBlocksBackWhenFreed();
+  // A write beyond the process's limit on file sizes then fails like any other, and loses only what it
+  // writes, instead of ending the game.
+  signal(SIGXFSZ, SIG_IGN);
   if (settings.contentDirectory.empty()) settings.contentDirectory = DefaultContentDirectory();
   std::error_code error;
   std::filesystem::create_directories(settings.dataDirectory, error);
