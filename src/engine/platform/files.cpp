@@ -99,11 +99,13 @@ bool Exists(const std::string& path) {
 }
 
 size_t Size(const std::string& path) {
-  if (!Exists(path)) return 0;
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) Fail("measure", path, error.value());
-  return size;
+  Check(Step::Stat, "measure", path);
+  struct stat status{};
+  if (lstat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return 0;
+    Fail("measure", path);
+  }
+  return S_ISREG(status.st_mode) ? static_cast<size_t>(status.st_size) : 0;
 }
 
 std::string Read(const std::string& path, size_t largest) {
@@ -167,18 +169,28 @@ void Write(const std::string& path, std::string_view bytes) {
 }
 
 void Append(const std::string& path, std::string_view bytes) {
-  Check(Step::Open, "write", path);
-  const Descriptor file(open(
-      path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR));
-  if (file.value < 0) Fail("write", path);
-  struct stat status{};
-  if (fstat(file.value, &status) != 0) Fail("write", path);
-  if (!S_ISREG(status.st_mode))
-    throw EngineError(fmt::format("could not write {}: it is not a regular file", path));
-  // A hard link would carry the lines into a file of another name, maybe outside, maybe a save.
-  if (status.st_nlink > 1)
-    throw EngineError(fmt::format("could not write {}: the file has other names as well", path));
-  PutAll(file, path, bytes);
+  for (int attempt = 0;; ++attempt) {
+    Check(Step::Open, "write", path);
+    const int opened = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                            S_IRUSR | S_IWUSR);
+    // A link, a directory, or a pipe that nobody reads.
+    if (opened < 0 && errno != ELOOP && errno != EISDIR && errno != ENXIO) Fail("write", path);
+    const Descriptor file(opened);
+    struct stat status{};
+    if (file.value >= 0 && fstat(file.value, &status) != 0) Fail("write", path);
+    // Anything but a regular file of its own was never the game's, and is cleared (a link, never what it
+    // leads to) so that the file is made anew. A hard link would carry the lines into a file of another name,
+    // maybe outside, maybe a save.
+    if (file.value < 0 || !S_ISREG(status.st_mode) || status.st_nlink > 1) {
+      if (attempt > 0)
+        throw EngineError(fmt::format("could not write {}: something else keeps taking its place", path));
+      Log::Warning("{} was no file of the game's own, and is made anew", path);
+      RemoveAll(path);
+      continue;
+    }
+    PutAll(file, path, bytes);
+    return;
+  }
 }
 
 void Rename(const std::string& from, const std::string& to) {

@@ -27,7 +27,7 @@ class TooLarge : public NotAFile {
 // False only when there is no such file; a failure to tell throws, and a link that leads round in a loop
 // throws NotAFile.
 bool Exists(const std::string& path);
-// 0 for a missing file.
+// 0 for a missing file, and for anything at that name that is no regular file (a link is not followed).
 size_t Size(const std::string& path);
 // Only a regular file, or a link to one: anything else in its place throws NotAFile, and is not waited for.
 // A file of more than `largest` bytes throws TooLarge without being read.
@@ -39,8 +39,9 @@ void Write(const std::string& path, std::string_view bytes);
 // the disk. Gives its path; on a failure it is removed again. Whatever had that name, a directory included,
 // is the writer's own to clear.
 std::string WriteTemporary(const std::string& path, std::string_view bytes);
-// To a regular file of its own, made when missing; a link, a file that has other names as well (a hard link),
-// or anything else in its place throws.
+// To a regular file of its own, made when missing. A link, a file that has other names as well (a hard
+// link), or anything else in its place is the appender's own to clear: it is removed, never followed, and the
+// file made anew.
 void Append(const std::string& path, std::string_view bytes);
 void Rename(const std::string& from, const std::string& to);
 // The same, but false, with nothing moved, when `to` is already there.

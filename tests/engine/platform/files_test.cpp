@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "support/testing.h"
 
 namespace Pelorix {
@@ -85,6 +87,36 @@ TEST_F(BrokenDisk, OnlyARegularFileIsReadAndNothingElseIsWaitedFor) {
     EXPECT_THROW(Files::Read(_directory + "/" + name), EngineError) << name;
   EXPECT_EQ(Files::Read(_directory + "/Link"), "old");
   alarm(0);
+}
+
+// Whatever took the place of a journal, its lines go on into a file of its own, and nothing else is written.
+TEST(Files, AnAppendClearsWhatIsNoFileOfItsOwnAndWritesThroughNothing) {
+  const std::string directory = Playtest::MakeTemporaryDirectory();
+  const std::string outside = Playtest::MakeTemporaryDirectory() + "/Kept";
+  const std::string journal = directory + "/Journal";
+  struct Case {
+    std::string what;
+    std::function<int()> plant;
+  };
+  for (const auto& [what, plant] : std::vector<Case>{
+           {"a directory",
+            [&] { return mkdir(journal.c_str(), 0700) + mkdir((journal + "/x").c_str(), 0700); }},
+           {"a pipe", [&] { return mkfifo(journal.c_str(), 0600); }},
+           {"a link", [&] { return symlink(outside.c_str(), journal.c_str()); }},
+           {"a link to a device", [&] { return symlink("/dev/zero", journal.c_str()); }},
+           {"a link round in a loop", [&] { return symlink(journal.c_str(), journal.c_str()); }},
+           {"a hard link", [&] { return link(outside.c_str(), journal.c_str()); }},
+       }) {
+    SCOPED_TRACE(what);
+    Files::Write(outside, "outside");
+    ASSERT_EQ(plant(), 0);
+    EXPECT_EQ(Files::Size(journal), what == "a hard link" ? 7u : 0u);
+    Files::Append(journal, "line\n");
+    Files::Append(journal, "line\n");
+    EXPECT_EQ(Files::Read(journal), "line\nline\n");
+    EXPECT_EQ(Files::Read(outside), "outside");
+    Files::Remove(journal);
+  }
 }
 
 TEST(Files, RemoveAllTakesATreeOfAnyDepthWithFewFilesOpenAndNothingOutsideIt) {
