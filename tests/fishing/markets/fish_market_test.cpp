@@ -46,6 +46,24 @@ TEST(Markets, BuyOneByOneAndReportEachVisitOnce) {
   EXPECT_THAT(reports, testing::ElementsAre(2 * each, 3 * each));
 }
 
+TEST(Markets, AFullPurseKeepsWhatItHoldsAndTellsTheBalance) {
+  Enter();
+  constexpr int kFull = std::numeric_limits<int>::max();
+  CurrencyManager::Instance()->SetCurrency(CurrencyIds::Coin, kFull, kFull, "debug", "debug");
+  std::vector<int> balances;
+  CurrencyManager::OnCurrencyAnalyticsEvent.SubscribeForever(
+      [&](CurrencyIds, int balance, int, int, std::optional<int>, std::string, std::string fromId) {
+        if (fromId == "SoldFish") balances.push_back(balance);
+      });
+  PutInBag(2);
+  JumpTo(MarketPad(0));
+  Playtest::Wait(3);
+  StepOffThePad();
+  EXPECT_EQ(State()->GetFishInBagCount(), 0);
+  EXPECT_EQ(CoinTally::Balance(), kFull);
+  EXPECT_THAT(balances, testing::ElementsAre(kFull));
+}
+
 TEST(Markets, ShareAStockThatIsTestedOnEntryAndEmptiedEachPeriod) {
   Enter();
   State()->SetFishMongerFishCount(49);
