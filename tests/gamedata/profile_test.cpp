@@ -75,6 +75,21 @@ TEST_F(PlayerProfile, UnlockingQuestsOpensTheirPageAndIsSaved) {
       R"("GoalDifference":0,"GamesStarted":0,"WinStreak":1,"Stars":0,"UnlockedGameModes":{"DailyQuests":0}})");
 }
 
+// Play carries a count past what a start takes as right: the next start keeps as much as that, not nothing.
+TEST(PlayerProfileRead, HoldsACountAboveItsBoundThereAndBringsOneBelowBack) {
+  const Playtest::Options options = AfterTutorial();
+  WriteSave(options, PlayerProfileManager::TESSEL_SAVE_FILE_NAME,
+            fmt::format(R"({{"Trophies":{},"Stars":-4,"PlayerLevel":0,"WinStreak":2147483647}})",
+                        kLargestSavedCount + 1));
+  InOwnProcess([&] {
+    StartGame(options);
+    EXPECT_EQ(Profile().GetTrophyCount(), kLargestSavedCount);
+    EXPECT_EQ(Profile().GetStarCount(), 0);
+    EXPECT_EQ(Profile().GetPlayerLevel(), 1);
+    EXPECT_EQ(Profile().GetWinStreak(), kLargestSavedCount);
+  });
+}
+
 TEST(PlayerName, FromASaveIsOneLineNoLongerThanOneThatThePlayerCanType) {
   const Playtest::Options typed = AfterTutorial();
   InOwnProcess([&] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/format.h"
@@ -11,9 +12,10 @@ inline constexpr int kLargestSavedCount = 100'000'000;
 // In characters: as many as the name popup lets the player type.
 inline constexpr int kLongestSavedName = 16;
 
-// For a count that has just been read from a save: one that cannot be right goes back to `least`.
+// For a count that has just been read from a save: one below `least` goes back to it. One above `most` is
+// held there: play may carry a count past the bound, and the next start must not take it all away.
 inline void MendCount(int& count, int least = 0, int most = kLargestSavedCount) {
-  if (count < least || count > most) count = least;
+  count = std::clamp(count, least, std::max(least, most));
 }
 
 // Line breaks, tabs, NUL and the other control characters: the name field drops them, and in a name they
