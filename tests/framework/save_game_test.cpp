@@ -548,6 +548,23 @@ TEST(SaveFiles, OneFarLargerThanAnyRecordIsSetAsideUnread) {
   EXPECT_LT(Files::Size(path), SaveGameManager::kLargestRecordBytes);
 }
 
+// Far more values than any record holds, within the bound on bytes: reading them would cost a gigabyte.
+TEST(SaveFiles, OneHoldingFarMoreValuesThanAnyRecordIsSetAsideAndSavingGoesOn) {
+  const auto options = NewInstall();
+  const std::string json =
+      R"({"TOSAgreed":true,"Unknown":[)" + Join(std::vector<std::string>(1'100'000, "0"), ",") + "]}";
+  WriteSave(options, kKey, json);
+  InOwnProcess([&] {
+    Log::SetPrintedLevel(LogLevel::Fault);
+    const auto privacy = StartPrivacy(options);
+    EXPECT_TRUE(Log::Contains("too many values"));
+    EXPECT_FALSE(privacy->TOSAgreed());
+    privacy->SetTOSAgreed(true);
+  });
+  EXPECT_EQ(Files::Read(options.dataDirectory + "/" + kKey + ".bad"), json);
+  EXPECT_EQ(StartPrivacy(options)->TOSAgreed(), true);
+}
+
 // No change to such a record could be saved, at this start or any later one.
 TEST(SaveFiles, OneThatWouldBeWrittenBackLargerThanAStartReadsIsSetAsideAndSavingGoesOn) {
   // The record's defaults fit.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,7 +42,9 @@ class Value {
   static Value List();
   static Value Map();
 
-  static Value ParseJson(std::string_view text);
+  // Text that holds more than `mostValues` values (numbers, texts, lists, maps and the rest, each counted
+  // once) throws DataError as soon as it is seen to: what it holds would cost far more memory than the text.
+  static Value ParseJson(std::string_view text, size_t mostValues = std::numeric_limits<size_t>::max());
   static Value ParseYaml(const std::string& text);
   // Compact, with members in their order.
   std::string ToJson() const;

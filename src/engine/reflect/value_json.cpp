@@ -15,6 +15,7 @@ constexpr size_t kDeepestNesting = 100;
 // its first place and its last value.
 class JsonReader {
  public:
+  explicit JsonReader(size_t mostValues) : _valuesLeft(mostValues) {}
   Value TakeResult() { return std::move(_result); }
 
   bool null() { return Finish({}); }
@@ -43,6 +44,7 @@ class JsonReader {
  private:
   bool Open(Value container) {
     if (_open.size() >= kDeepestNesting) throw DataError("the JSON is nested too deeply");
+    Count();
     _open.push_back(std::move(container));
     _keys.emplace_back();
     return true;
@@ -55,7 +57,13 @@ class JsonReader {
     return Finish(std::move(closed));
   }
 
+  void Count() {
+    if (_valuesLeft-- == 0) throw DataError("the JSON holds too many values");
+  }
+
+  // A container is counted when it opens.
   bool Finish(Value value) {
+    if (!value.IsList() && !value.IsMap()) Count();
     if (_open.empty()) {
       _result = std::move(value);
     } else if (_open.back().IsList()) {
@@ -66,6 +74,7 @@ class JsonReader {
     return true;
   }
 
+  size_t _valuesLeft;
   std::vector<Value> _open;
   // The key of the member being read in each open map.
   std::vector<std::string> _keys;
@@ -106,8 +115,8 @@ Json ToLibrary(const Value& value) {
 
 }  // namespace
 
-Value Value::ParseJson(std::string_view text) {
-  JsonReader reader;
+Value Value::ParseJson(std::string_view text, size_t mostValues) {
+  JsonReader reader(mostValues);
   try {
     if (!Json::sax_parse(text, &reader)) throw DataError("malformed JSON");
   } catch (const Json::exception&) {

@@ -21,6 +21,9 @@ constexpr std::string_view kJournalEnd = "end";
 // Far more than the names of every record.
 constexpr size_t kLargestJournalBytes = 64 << 10;
 size_t largestRecordBytes = SaveGameManager::kLargestRecordBytes;
+// A record of the game holds a few hundred values, a bag of 100,000 fish some 300,000. Each costs memory far
+// beyond its few bytes of text: a file within the bound that held millions would need gigabytes to read.
+constexpr size_t kMostRecordValues = 1'000'000;
 
 // A record that has grown beyond what a start reads.
 class TooLargeToRead : public EngineError {
@@ -194,7 +197,7 @@ void SaveGameManager::SetAside(const std::string& path) {
 }
 
 void SaveGameManager::DeserializeSaveFile(const SaveFile& file, const std::string& json) {
-  const Value record = Value::ParseJson(json);
+  const Value record = Value::ParseJson(json, kMostRecordValues);
   if (!record.IsMap()) throw DataError("it holds no record");
   file.codec.read(file.obj.get(), record, {.json = file.options, .leaveOutUnknownKeys = true});
   // Written back it may come out larger than it was read: Base64 for plain JSON, the defaults of the members

@@ -78,6 +78,15 @@ TEST(Json, RefusesTheWrongForm) {
   }
 }
 
+TEST(Json, TextWithMoreValuesThanAllowedIsRefusedAsItIsRead) {
+  // Each value counts once, a list or a map as it opens: here 7.
+  const std::string json = R"({"a":[1,null,"x"],"b":{"c":true}})";
+  EXPECT_EQ(Value::ParseJson(json, 7).ToJson(), json);
+  EXPECT_THROW(Value::ParseJson(json, 6), DataError);
+  EXPECT_THROW(Value::ParseJson("[" + Join(std::vector<std::string>(1'000'000, "0"), ",") + "]", 1000),
+               DataError);
+}
+
 TEST(Json, ASaveLeavesOutAMapEntryWhoseKeyNamesNoMemberAndOnlyThat) {
   const ReadContext save{.leaveOutUnknownKeys = true};
   Tackle tackle;
