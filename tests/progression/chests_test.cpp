@@ -132,6 +132,43 @@ TEST(Chests, AClockThatWasAheadHoldsAnUnlockBackForOneWholeWaitAtMost) {
   });
 }
 
+// A save edited by hand: a wait that no chest has would run for decades at millions of gems, and while such a
+// chest unlocked no other one could. It takes the wait of its kind, and a wait that some chest has is kept.
+TEST(Chests, AWaitThatNoChestHasBecomesThatOfItsKind) {
+  const std::pair<const char*, double> cases[] = {
+      // A rare chest of the sequence.
+      {R"("Rarity": 1, "ShardPackId": [1001], "RiggedChestId": -1, "_unlockDurationSeconds": 2147483647)",
+       2700},
+      // The third scripted chest, which began to unlock two minutes before.
+      {R"("Rarity": 1, "ShardPackId": [1001], "RiggedChestId": 2, "_status": 1,
+          "_startTime": "2030-05-01T08:58:00Z", "_unlockDurationSeconds": 2147483647)",
+       180},
+      {R"("Rarity": 0, "ShardPackId": [1000], "RiggedChestId": -1, "_unlockDurationSeconds": -600)", 600},
+      // A rare chest as slow as a legendary one is kept.
+      {R"("Rarity": 1, "ShardPackId": [1001], "RiggedChestId": -1, "_unlockDurationSeconds": 28800)", 28800},
+  };
+  const Playtest::Options options = AfterTutorial();
+  std::vector<std::string> chests;
+  for (const auto& [chest, secondsLeft] : cases)
+    chests.push_back(fmt::format(R"("{}": {{{}}})", chests.size() + 1, chest));
+  WriteSave(
+      options, TimedChestManager::TESSEL_SAVE_FILE_NAME,
+      fmt::format(R"({{"claimedRiggedChestBookmark": 99, "timedChests": {{{}}}}})", fmt::join(chests, ", ")));
+  StartGame(options);
+  Playtest::Wait(1);
+  const float gemsASecond = Config<TimedChestConfigScriptable>()->skipWaitTimeCostPerSecond;
+  for (int slot = 1; slot <= std::ssize(cases); ++slot) {
+    const auto& [chest, secondsLeft] = cases[slot - 1];
+    SCOPED_TRACE(chest);
+    EXPECT_NEAR(Chests().GetChest(slot)->TimeLeftSeconds(), secondsLeft, 30);
+    EXPECT_NEAR(Chests().GetChestUnlockPrice(slot), secondsLeft * gemsASecond, 1);
+  }
+  for (const UiElement& element : UiInspector::Elements()) {
+    if (element.object->Path().find("ChestRow") == std::string::npos) continue;
+    EXPECT_FALSE(element.overflows) << element.object->Path() << " " << element.text;
+  }
+}
+
 TEST(Chests, ComeScriptedAndThenInSequenceWhileASlotIsFree) {
   StartGame(AfterTutorial());
   const auto config = Config<TimedChestConfigScriptable>();

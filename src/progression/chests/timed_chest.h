@@ -30,6 +30,9 @@ class TimedChest {
   // An unlock that, by the game's clock, began in the future begins again now, so that no more than the whole
   // wait is left. True when it did.
   bool RestartIfClockWentBack();
+  int UnlockDurationSeconds() const { return _unlockDurationSeconds; }
+  // For a chest just read from a save whose wait no chest of the game has.
+  void MendUnlockDuration(int seconds) { _unlockDurationSeconds = seconds; }
   void SetOpenableWithAd();
   bool CheckClaimabilityWithAd();
   void DebugReduceTimer(int seconds);

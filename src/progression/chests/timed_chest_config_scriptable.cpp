@@ -46,6 +46,13 @@ int TimedChestConfigScriptable::GetChestWaitTimeSeconds(Rarities rarity) const {
                   _epicChestWaitTimeSeconds, _legendaryChestWaitTimeSeconds);
 }
 
+int TimedChestConfigScriptable::GetLongestChestWaitTimeSeconds() const {
+  int longest = std::max({_commonChestWaitTimeSeconds, _rareChestWaitTimeSeconds, _epicChestWaitTimeSeconds,
+                          _legendaryChestWaitTimeSeconds});
+  for (const RiggedTimedChestInfo& rigged : _riggedChests) longest = std::max(longest, rigged.WaitTime);
+  return longest;
+}
+
 RewardIds TimedChestConfigScriptable::GetChestRewardId(Rarities rarity) const {
   return ByRarity(rarity, "reward id", _commonChestReward, _rareChestReward, _epicChestReward,
                   _legendaryChestReward);

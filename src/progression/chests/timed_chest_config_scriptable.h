@@ -27,6 +27,8 @@ class TimedChestConfigScriptable : public Asset {
   // Both log an error and give 0 for a rarity that has no chest.
   int GetChestWaitTimeSeconds(Rarities rarity) const;
   RewardIds GetChestRewardId(Rarities rarity) const;
+  // Of every rarity and every scripted chest.
+  int GetLongestChestWaitTimeSeconds() const;
   bool HasRiggedChests() const { return !_riggedChests.empty(); }
   // Null beyond the list.
   const RiggedTimedChestInfo* GetRiggedChest(int index) const;

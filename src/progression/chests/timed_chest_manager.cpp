@@ -42,10 +42,16 @@ Routine TimedChestManager::InitializeManager() {
 
 void TimedChestManager::LoadRecord() {
   _dataObject = SaveGameManager::Instance()->InitializeSaveFile<TimedChestDataObject>(TESSEL_SAVE_FILE_NAME);
+  const int longestWait =
+      std::max(kFirstChestWaitSeconds, _timedChestConfig->GetLongestChestWaitTimeSeconds());
   // A chest that no slot shows could never be claimed, and would keep the others from unlocking.
   for (const auto& [slot, chest] : std::exchange(_dataObject->timedChests, {})) {
     if (!chest || slot < 1 || slot > _timedChestConfig->chestSlotCount) continue;
     chest->ChestSlotId = slot;
+    // No chest waits less than nothing or longer than the longest: such a wait, and the gems to skip it,
+    // would be beyond sense, and while it unlocked no other chest could.
+    const int wait = chest->UnlockDurationSeconds();
+    if (wait < 0 || wait > longestWait) chest->MendUnlockDuration(WaitOf(*chest));
     _dataObject->timedChests[slot] = chest;
   }
   _dataObject->rewardSequenceBookMark = std::max(0, _dataObject->rewardSequenceBookMark);
@@ -233,6 +239,11 @@ Task<> TimedChestManager::ClaimChest(int chestSlotId, bool paid, int gemsPaid, s
 RewardIds TimedChestManager::RewardOf(const TimedChest& chest) const {
   const RiggedTimedChestInfo* rigged = _timedChestConfig->GetRiggedChest(chest.RiggedChestId);
   return rigged ? rigged->RewardId : _timedChestConfig->GetChestRewardId(chest.Rarity);
+}
+
+int TimedChestManager::WaitOf(const TimedChest& chest) const {
+  const RiggedTimedChestInfo* rigged = _timedChestConfig->GetRiggedChest(chest.RiggedChestId);
+  return rigged ? rigged->WaitTime : _timedChestConfig->GetChestWaitTimeSeconds(chest.Rarity);
 }
 
 void TimedChestManager::ReportStatus(const std::string& status, const TimedChest& chest, int gems,

@@ -106,6 +106,8 @@ class TimedChestManager : public GenericManager<TimedChestManager>, public INoti
   Rarities SequenceRarity(int index) const;
   Shared<TimedChest> TakeNextChest(int chestSlotId);
   RewardIds RewardOf(const TimedChest& chest) const;
+  // What a new chest of the same scripted entry, or else of the same rarity, waits.
+  int WaitOf(const TimedChest& chest) const;
   void ReportStatus(const std::string& status, const TimedChest& chest, int gems, const std::string& from,
                     const std::string& fromId) const;
 
