@@ -720,6 +720,28 @@ TEST(SaveFiles, NothingIsWrittenThroughALinkOrIntoAFileThatIsThere) {
   EXPECT_EQ(Files::Read(outside), "outside");
 }
 
+// Left by another user, say the game run once as root: the lock is taken all the same.
+TEST(SaveFiles, ALockThatThePlayerCannotWriteOrReadIsTakenAllTheSame) {
+  if (getuid() != 0) GTEST_SKIP() << "only root can leave a file that another user cannot open";
+  constexpr uid_t kNobody = 65534;
+  for (const mode_t mode : {0644, 0600}) {
+    SCOPED_TRACE(mode);
+    const auto options = NewInstall();
+    const std::string lock = options.dataDirectory + "/" + SaveGameManager::kLock;
+    Files::Write(lock, "");
+    ASSERT_EQ(chmod(lock.c_str(), mode), 0);
+    ASSERT_EQ(chown(options.dataDirectory.c_str(), kNobody, kNobody), 0);
+    InOwnProcess([&] {
+      ASSERT_EQ(setgid(kNobody), 0);
+      ASSERT_EQ(setuid(kNobody), 0);
+      Log::SetPrintedLevel(LogLevel::Fault);
+      StartPrivacy(options)->SetTOSAgreed(true);
+      EXPECT_FALSE(Log::Contains("Nothing is saved"));
+    });
+    InOwnProcess([&] { EXPECT_TRUE(StartPrivacy(options)->TOSAgreed()); });
+  }
+}
+
 // Between two copies of the game: a byte through a pipe.
 void Signal(int pipe) {
   const char byte = 0;

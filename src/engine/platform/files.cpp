@@ -235,15 +235,19 @@ bool HoldLock(const std::string& path) {
   }
   for (int attempt = 0;; ++attempt) {
     Check(Step::Open, "lock", path);
-    const int opened =
-        open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (opened < 0 && errno != ELOOP && errno != EISDIR && errno != ENXIO) Fail("lock", path);
+    constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int opened = open(path.c_str(), O_RDWR | kFlags, S_IRUSR | S_IWUSR);
+    // Reading is enough for the lock where the file may not be written, as when another user left it.
+    if (opened < 0 && errno == EACCES) opened = open(path.c_str(), O_RDONLY | kFlags, S_IRUSR | S_IWUSR);
+    if (opened < 0 && errno != ELOOP && errno != EISDIR && errno != ENXIO && errno != EACCES)
+      Fail("lock", path);
     Descriptor file(opened);
     struct stat status{};
     if (file.value >= 0 && fstat(file.value, &status) != 0) Fail("lock", path);
     if (file.value < 0 || !S_ISREG(status.st_mode)) {
-      // Something that no copy of the game can hold, since each holds a regular file.
-      if (attempt > 0) throw EngineError(fmt::format("could not lock {}: it is not a regular file", path));
+      // Something that no copy of the game can hold, since each holds a regular file it made, and can read.
+      if (attempt > 0)
+        throw EngineError(fmt::format("could not lock {}: it is not a file of the game's", path));
       RemoveAll(path);
       continue;
     }
