@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/platform/files.h"
+#include "fishing/state/fishing_game_manager.h"
 #include "framework/privacy/privacy_manager.h"
 #include "framework/savegame/encoding.h"
 #include "framework/savegame/save_game_manager.h"
@@ -95,6 +96,44 @@ TEST(SaveFiles, PlainJsonIsReadAndTheNextSaveWritesItAsBase64) {
       Files::Read(options.dataDirectory + "/" + kKey),
       Encoding::Base64Encode(
           R"({"PseudoAnonymousAnalyticsId":"anon","TOSAgreed":true,"ConsentAsked":false,"ConsentGiven":true})"));
+}
+
+// `count` times `entry`, each followed by a comma.
+std::string Repeated(const std::string& entry, int count) {
+  std::string entries;
+  for (int i = 0; i < count; ++i) entries += entry + ",";
+  return entries;
+}
+
+// A list that the game keeps small is mended as it is read, however long a save makes it, so that every
+// save of its record stays small: only what exists, each once, with the first of each in its place.
+TEST(SaveFiles, ListsTheGameKeepsSmallAreMendedWhenRead) {
+  constexpr int kMany = 5'000;
+  const struct {
+    std::string key;
+    std::string json;
+    std::string kept;
+  } cases[] = {
+      {FishingGameManager::TESSEL_SAVE_FILE_NAME,
+       R"({"OpenBridges":[999,-1,2147483647,3,)" + Repeated("1,3", kMany) + "2]}",
+       R"("OpenBridges":[3,1,2])"},
+      {FishingGameManager::TESSEL_SAVE_FILE_NAME,
+       R"({"BridgePayments":[[9,5],[2,10],)" + Repeated("[2,99],[-4,1]", kMany) + "[1,25]]}",
+       R"("BridgePayments":[{"Key":2,"Value":10},{"Key":1,"Value":25}])"},
+  };
+  for (const auto& [key, json, kept] : cases) {
+    SCOPED_TRACE(kept);
+    const auto options = AfterTutorial();
+    WriteSave(options, key, json);
+    InOwnProcess([&] {
+      Playtest::Launch(options);
+      Playtest::Run("start; wait 1");
+      SaveGameManager::Instance()->SaveGame(key);
+    });
+    const std::string written = ReadSave(options, key);
+    EXPECT_THAT(written, testing::HasSubstr(kept));
+    EXPECT_LT(written.size(), 4u << 10);
+  }
 }
 
 TEST(SaveFiles, ABadOneCostsOnlyItsOwnRecordAndIsKept) {
