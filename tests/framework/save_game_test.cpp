@@ -17,6 +17,7 @@
 #include "framework/savegame/encoding.h"
 #include "framework/savegame/save_game_manager.h"
 #include "framework/savegame/static_write.h"
+#include "gamedata/counters/progression_manager.h"
 #include "gamedata/currencies/currency_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/time/time_manager.h"
@@ -120,6 +121,18 @@ TEST(SaveFiles, ListsTheGameKeepsSmallAreMendedWhenRead) {
       {FishingGameManager::TESSEL_SAVE_FILE_NAME,
        R"({"BridgePayments":[[9,5],[2,10],)" + Repeated("[2,99],[-4,1]", kMany) + "[1,25]]}",
        R"("BridgePayments":[{"Key":2,"Value":10},{"Key":1,"Value":25}])"},
+      {CurrencyManager::TESSEL_SAVE_FILE_NAME,
+       // Of the gems, the first that the wallet could show; no entry of no currency.
+       R"({"currencies":[{"Key":-1,"Value":{"Key":5,"Value":null}},{"Key":1,"Value":{"Key":-3,"Value":null}},)"
+       R"({"Key":1,"Value":{"Key":7,"Value":null}},)" +
+           Repeated(R"({"Key":1,"Value":{"Key":8,"Value":null}})", kMany) +
+           R"({"Key":0,"Value":{"Key":4,"Value":null}}]})",
+       R"("currencies":[{"Key":1,"Value":{"Key":7,"Value":null}},{"Key":0,"Value":{"Key":4,"Value":null}},)"},
+      {ProgressionManager::TESSEL_SAVE_FILE_NAME,
+       R"({"Progressions":[{"Key":"StagesUnlocked","Value":4},)" +
+           Repeated(R"({"Key":"StagesUnlocked","Value":9},{"Key":"PlayerMaxXp","Value":2})", kMany) +
+           R"({"Key":"ItemsUpgraded","Value":1}]})",
+       R"("Progressions":[{"Key":3,"Value":4},{"Key":1,"Value":2},{"Key":9,"Value":1},)"},
   };
   for (const auto& [key, json, kept] : cases) {
     SCOPED_TRACE(kept);
