@@ -21,6 +21,7 @@
 #include "gamedata/currencies/currency_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/time/time_manager.h"
+#include "services/sessions/session_manager.h"
 #include "support/saves.h"
 #include "support/testing.h"
 
@@ -128,6 +129,11 @@ TEST(SaveFiles, ListsTheGameKeepsSmallAreMendedWhenRead) {
            Repeated(R"({"Key":1,"Value":{"Key":8,"Value":null}})", kMany) +
            R"({"Key":0,"Value":{"Key":4,"Value":null}}]})",
        R"("currencies":[{"Key":1,"Value":{"Key":7,"Value":null}},{"Key":0,"Value":{"Key":4,"Value":null}},)"},
+      // Days within a century of the install either way.
+      {SessionManager::TESSEL_SAVE_FILE_NAME,
+       R"({"TotalSessions":3,"DaysRetained":[0,5,-2,36526,-36526,)" + Repeated("5,2000000", kMany) +
+           "36525]}",
+       R"("DaysRetained":[0,5,-2,36525])"},
       {ProgressionManager::TESSEL_SAVE_FILE_NAME,
        R"({"Progressions":[{"Key":"StagesUnlocked","Value":4},)" +
            Repeated(R"({"Key":"StagesUnlocked","Value":9},{"Key":"PlayerMaxXp","Value":2})", kMany) +
