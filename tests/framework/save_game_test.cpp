@@ -21,6 +21,7 @@
 #include "gamedata/currencies/currency_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/time/time_manager.h"
+#include "progression/trophyroad/trophy_road_manager.h"
 #include "services/sessions/session_manager.h"
 #include "support/saves.h"
 #include "support/testing.h"
@@ -111,6 +112,8 @@ std::string Repeated(const std::string& entry, int count) {
 // save of its record stays small: only what exists, each once, with the first of each in its place.
 TEST(SaveFiles, ListsTheGameKeepsSmallAreMendedWhenRead) {
   constexpr int kMany = 5'000;
+  std::string unknownSteps;
+  for (int step = 1'000; step < 1'000 + kMany; ++step) unknownSteps += fmt::format(R"("{}":0,)", step);
   const struct {
     std::string key;
     std::string json;
@@ -134,6 +137,9 @@ TEST(SaveFiles, ListsTheGameKeepsSmallAreMendedWhenRead) {
        R"({"TotalSessions":3,"DaysRetained":[0,5,-2,36526,-36526,)" + Repeated("5,2000000", kMany) +
            "36525]}",
        R"("DaysRetained":[0,5,-2,36525])"},
+      {TrophyRoadManager::TESSEL_SAVE_FILE_NAME,
+       R"({"ClaimedRewards":{"2":0,"-1":0,)" + unknownSteps + R"("1":0}})",
+       R"("ClaimedRewards":{"2":0,"1":0})"},
       {ProgressionManager::TESSEL_SAVE_FILE_NAME,
        R"({"Progressions":[{"Key":"StagesUnlocked","Value":4},)" +
            Repeated(R"({"Key":"StagesUnlocked","Value":9},{"Key":"PlayerMaxXp","Value":2})", kMany) +
