@@ -19,6 +19,7 @@
 #include "framework/savegame/static_write.h"
 #include "gamedata/counters/progression_manager.h"
 #include "gamedata/currencies/currency_manager.h"
+#include "gamedata/inventory/inventory_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/time/time_manager.h"
 #include "progression/trophyroad/trophy_road_manager.h"
@@ -140,6 +141,9 @@ TEST(SaveFiles, ListsTheGameKeepsSmallAreMendedWhenRead) {
       {TrophyRoadManager::TESSEL_SAVE_FILE_NAME,
        R"({"ClaimedRewards":{"2":0,"-1":0,)" + unknownSteps + R"("1":0}})",
        R"("ClaimedRewards":{"2":0,"1":0})"},
+      {InventoryManager::TESSEL_SAVE_FILE_NAME,
+       R"({"newItems":["None","Item2",)" + Repeated(R"("Item1","Item2")", kMany) + "\"Item3\"]}",
+       R"("newItems":[2,1,3])"},
       {ProgressionManager::TESSEL_SAVE_FILE_NAME,
        R"({"Progressions":[{"Key":"StagesUnlocked","Value":4},)" +
            Repeated(R"({"Key":"StagesUnlocked","Value":9},{"Key":"PlayerMaxXp","Value":2})", kMany) +
