@@ -12,13 +12,18 @@
 #include <thread>
 
 #include "engine/platform/files.h"
+#include "fishing/state/fishing_game_manager.h"
 #include "framework/privacy/privacy_manager.h"
 #include "framework/savegame/encoding.h"
 #include "framework/savegame/save_game_manager.h"
 #include "framework/savegame/static_write.h"
+#include "gamedata/counters/progression_manager.h"
 #include "gamedata/currencies/currency_manager.h"
+#include "gamedata/inventory/inventory_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/time/time_manager.h"
+#include "progression/trophyroad/trophy_road_manager.h"
+#include "services/sessions/session_manager.h"
 #include "support/saves.h"
 #include "support/testing.h"
 
@@ -95,6 +100,69 @@ TEST(SaveFiles, PlainJsonIsReadAndTheNextSaveWritesItAsBase64) {
       Files::Read(options.dataDirectory + "/" + kKey),
       Encoding::Base64Encode(
           R"({"PseudoAnonymousAnalyticsId":"anon","TOSAgreed":true,"ConsentAsked":false,"ConsentGiven":true})"));
+}
+
+// `count` times `entry`, each followed by a comma.
+std::string Repeated(const std::string& entry, int count) {
+  std::string entries;
+  for (int i = 0; i < count; ++i) entries += entry + ",";
+  return entries;
+}
+
+// A list that the game keeps small is mended as it is read, however long a save makes it, so that every
+// save of its record stays small: only what exists, each once, with the first of each in its place.
+TEST(SaveFiles, ListsTheGameKeepsSmallAreMendedWhenRead) {
+  constexpr int kMany = 5'000;
+  std::string unknownSteps;
+  for (int step = 1'000; step < 1'000 + kMany; ++step) unknownSteps += fmt::format(R"("{}":0,)", step);
+  const struct {
+    std::string key;
+    std::string json;
+    std::string kept;
+  } cases[] = {
+      {FishingGameManager::TESSEL_SAVE_FILE_NAME,
+       R"({"OpenBridges":[999,-1,2147483647,3,)" + Repeated("1,3", kMany) + "2]}",
+       R"("OpenBridges":[3,1,2])"},
+      {FishingGameManager::TESSEL_SAVE_FILE_NAME,
+       R"({"BridgePayments":[[9,5],[2,10],)" + Repeated("[2,99],[-4,1]", kMany) + "[1,25]]}",
+       R"("BridgePayments":[{"Key":2,"Value":10},{"Key":1,"Value":25}])"},
+      {CurrencyManager::TESSEL_SAVE_FILE_NAME,
+       // Of the gems, the first that the wallet could show; no entry of no currency.
+       R"({"currencies":[{"Key":-1,"Value":{"Key":5,"Value":null}},{"Key":1,"Value":{"Key":-3,"Value":null}},)"
+       R"({"Key":1,"Value":{"Key":7,"Value":null}},)" +
+           Repeated(R"({"Key":1,"Value":{"Key":8,"Value":null}})", kMany) +
+           R"({"Key":0,"Value":{"Key":4,"Value":null}}]})",
+       R"("currencies":[{"Key":1,"Value":{"Key":7,"Value":null}},{"Key":0,"Value":{"Key":4,"Value":null}},)"},
+      // Days within a century of the install either way.
+      {SessionManager::TESSEL_SAVE_FILE_NAME,
+       R"({"TotalSessions":3,"DaysRetained":[0,5,-2,36526,-36526,)" + Repeated("5,2000000", kMany) +
+           "36525]}",
+       R"("DaysRetained":[0,5,-2,36525])"},
+      {TrophyRoadManager::TESSEL_SAVE_FILE_NAME,
+       R"({"ClaimedRewards":{"2":0,"-1":0,)" + unknownSteps + R"("1":0}})",
+       R"("ClaimedRewards":{"2":0,"1":0})"},
+      {InventoryManager::TESSEL_SAVE_FILE_NAME,
+       R"({"newItems":["None","Item2",)" + Repeated(R"("Item1","Item2")", kMany) + "\"Item3\"]}",
+       R"("newItems":[2,1,3])"},
+      {ProgressionManager::TESSEL_SAVE_FILE_NAME,
+       R"({"Progressions":[{"Key":"StagesUnlocked","Value":4},)" +
+           Repeated(R"({"Key":"StagesUnlocked","Value":9},{"Key":"PlayerMaxXp","Value":2})", kMany) +
+           R"({"Key":"ItemsUpgraded","Value":1}]})",
+       R"("Progressions":[{"Key":3,"Value":4},{"Key":1,"Value":2},{"Key":9,"Value":1},)"},
+  };
+  for (const auto& [key, json, kept] : cases) {
+    SCOPED_TRACE(kept);
+    const auto options = AfterTutorial();
+    WriteSave(options, key, json);
+    InOwnProcess([&] {
+      Playtest::Launch(options);
+      Playtest::Run("start; wait 1");
+      SaveGameManager::Instance()->SaveGame(key);
+    });
+    const std::string written = ReadSave(options, key);
+    EXPECT_THAT(written, testing::HasSubstr(kept));
+    EXPECT_LT(written.size(), 4u << 10);
+  }
 }
 
 TEST(SaveFiles, ABadOneCostsOnlyItsOwnRecordAndIsKept) {

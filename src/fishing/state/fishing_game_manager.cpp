@@ -6,7 +6,9 @@
 #include "duels/duel/duel_manager.h"
 #include "duels/tutorial/fishing_game_tutorial_listener.h"
 #include "engine/engine.h"
+#include "engine/scene/template.h"
 #include "fishing/config/fish_wrapper_scriptable.h"
+#include "fishing/islands/bridge.h"
 #include "fishing/player/player_character.h"
 #include "fishing/rod/rod.h"
 #include "framework/savegame/save_game_manager.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr int kTournamentFishCount = 4;
 constexpr int kLargestBag = 100;
 constexpr float kLargestFishFigure = 100'000;
+// The world that the player walks, with all of its bridges.
+constexpr const char* kWorldTemplate = "world/archipelago";
 
 Shared<FishDataObject> FindSpecies(const FishList& list, FishIds fishId) {
   const auto found = std::ranges::find_if(list, [=](const auto& fish) { return fish->FishId == fishId; });
@@ -39,6 +43,28 @@ bool IsImpossible(const Shared<FishDataObject>& fish) {
   const auto figures = {fish->Weight, fish->SkillBonus, fish->CoinMultiplier};
   return !std::ranges::all_of(figures,
                               [](float figure) { return figure >= 0 && figure <= kLargestFishFigure; });
+}
+
+// The ids of the bridges that the world has.
+std::set<int> BridgesOfTheWorld() {
+  std::set<int> ids;
+  for (const Ref<Bridge>& bridge : Template(kWorldTemplate).Root().GetAllInChildren<Bridge>(true))
+    ids.insert(bridge->BridgeId());
+  return ids;
+}
+
+// The game opens and pays for the bridges of its world only, and keeps one entry for each; of more, the
+// first, which is the one found, stays.
+void MendBridges(FishingGameDataObject& data) {
+  const std::set<int> bridges = BridgesOfTheWorld();
+  std::set<int> opened;
+  std::erase_if(data.OpenBridges,
+                [&](int bridge) { return !bridges.contains(bridge) || !opened.insert(bridge).second; });
+  std::set<int> paid;
+  std::erase_if(data.BridgePayments, [&](const std::pair<int, int>& payment) {
+    return !bridges.contains(payment.first) || !paid.insert(payment.first).second;
+  });
+  for (auto& [bridge, coins] : data.BridgePayments) MendCount(coins);
 }
 
 // A place that is no place puts the player back where a new game starts.
@@ -64,7 +90,7 @@ void Mend(FishingGameDataObject& data) {
   for (int* count : {&data.SinglePlayerFishCount, &data.DuelFishCount, &data.FishMongerFishCount,
                      &data.DuelCount, &data.PlayerIslandId})
     MendCount(*count);
-  for (auto& [bridge, paid] : data.BridgePayments) MendCount(paid);
+  MendBridges(data);
   if (data.FishBagSize < 1 || data.FishBagSize > kLargestBag)
     data.FishBagSize = FishingGameDataObject().FishBagSize;
   // The game never puts more in the bag than it holds; the first that were caught are kept.

@@ -1,6 +1,7 @@
 #include "gamedata/counters/progression_manager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/engine.h"
 #include "framework/savegame/save_game_manager.h"
@@ -10,6 +11,16 @@
 #include "gamedata/profile/player_profile_manager.h"
 
 namespace Pelorix {
+namespace {
+
+// A counter is read from its first entry, and a change replaces all of its entries with one, so the game
+// writes no other; the rest go.
+void KeepOneEntryPerCounter(std::vector<std::pair<ProgressionIds, int>>& counters) {
+  std::set<ProgressionIds> kept;
+  std::erase_if(counters, [&](const auto& counter) { return !kept.insert(counter.first).second; });
+}
+
+}  // namespace
 
 REGISTER_TYPE(ProgressionManager);
 
@@ -22,6 +33,7 @@ Routine ProgressionManager::InitializeManager() {
   co_await UntilInitialized<SaveGameManager, InventoryManager, PlayerProfileManager>();
   _progressionDataObject =
       SaveGameManager::Instance()->InitializeSaveFile<ProgressionDataObject>(TESSEL_SAVE_FILE_NAME);
+  KeepOneEntryPerCounter(_progressionDataObject->Progressions);
   Listen(InventoryManager::OnItemLevelChanged,
          [this](ItemIds, int change, int, int, const std::string&, const std::string&, ItemTypes type) {
            const bool isRod = type == ItemTypes::MainItem;

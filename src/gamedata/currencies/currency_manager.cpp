@@ -1,6 +1,7 @@
 #include "gamedata/currencies/currency_manager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/engine.h"
 #include "framework/audio/audio_manager.h"
@@ -57,6 +58,15 @@ bool IsImpossible(const CurrencyEntry& entry) {
   return amount < 0 || (cap && *cap <= 0);
 }
 
+// The wallet shows the first possible entry of a currency, and a change replaces all of its entries with one,
+// so the game writes no other; the rest, and entries of no currency at all, go.
+void KeepOneEntryPerCurrency(std::vector<CurrencyEntry>& currencies) {
+  std::set<CurrencyIds> kept;
+  std::erase_if(currencies, [&](const CurrencyEntry& entry) {
+    return entry.first == CurrencyIds::None || !kept.insert(entry.first).second;
+  });
+}
+
 }  // namespace
 
 REGISTER_TYPE(CurrencyManager);
@@ -74,6 +84,7 @@ Routine CurrencyManager::InitializeManager() {
   _currencyDataObject =
       SaveGameManager::Instance()->InitializeSaveFile<CurrencyDataObject>(TESSEL_SAVE_FILE_NAME);
   std::erase_if(_currencyDataObject->currencies, IsImpossible);
+  KeepOneEntryPerCurrency(_currencyDataObject->currencies);
   // All of them are missing for a new player.
   for (const CurrencyIds currency : EnumValues<CurrencyIds>()) {
     if (!GetCurrencyPair(currency)) ResetCurrency(currency);

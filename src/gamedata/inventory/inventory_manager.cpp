@@ -1,6 +1,7 @@
 #include "gamedata/inventory/inventory_manager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/engine.h"
 #include "framework/savegame/save_game_manager.h"
@@ -48,6 +49,9 @@ void MendEquipment(InventoryDataObject& data) {
 }
 
 void Mend(InventoryDataObject& data) {
+  // An item that the game has is marked new once.
+  std::set<ItemIds> marked;
+  std::erase_if(data.newItems, [&](ItemIds item) { return !ConfigOf(item) || !marked.insert(item).second; });
   for (auto& [item, level] : data.itemLevels)
     MendCount(level, 1, ConfigOf(item) ? ConfigOf(item)->GetMaxLevel() : 1);
   for (auto& [item, rolls] : data.perkItemStats)

@@ -38,6 +38,15 @@ std::vector<ItemIds> RiggedItemsOf(RewardIds rewardId) {
   return items;
 }
 
+// Only a step of the road can be claimed.
+void KeepStepsOfTheRoad(OrderedMap<int, int>& claimed) {
+  OrderedMap<int, int> kept;
+  for (const auto& [id, value] : claimed) {
+    if (Road().TryGetRewardInfo(id)) kept[id] = value;
+  }
+  claimed = std::move(kept);
+}
+
 }  // namespace
 
 REGISTER_TYPE(TrophyRoadManager);
@@ -60,6 +69,7 @@ Routine TrophyRoadManager::InitializeManager() {
   if (_enabled) {
     _dataObject =
         SaveGameManager::Instance()->InitializeSaveFile<TrophyRoadDataObject>(TESSEL_SAVE_FILE_NAME);
+    KeepStepsOfTheRoad(_dataObject->ClaimedRewards);
     BuildItemUnlockTable();
     UnlockModesOfClaimedSteps();
     Listen(PlayerProfileManager::OnTrophiesUpdated, &TrophyRoadManager::OnTrophiesUpdated);

@@ -1,6 +1,7 @@
 #include "services/sessions/session_manager.h"
 
 #include <cmath>
+#include <set>
 
 #include "engine/engine.h"
 #include "engine/platform/clock.h"
@@ -13,6 +14,9 @@ namespace {
 
 constexpr float kSaveIntervalSeconds = 5;
 constexpr size_t kComparedVersionParts = 3;
+// A century either way. A day is counted from the install by the device's clock, and such clocks stay within
+// a few decades of now (none goes back before 1970), so no session begins farther off than this.
+constexpr int kFarthestRetainedDay = 36'525;
 
 const std::string& BundleCode() { return RuntimeDataHolder::Instance()->RuntimeData->BundleCode; }
 
@@ -25,6 +29,15 @@ std::vector<int> VersionNumbers(const std::string& version) {
   for (const std::string& part : Split(version, '.')) numbers.push_back(SessionManager::TryToParse(part));
   numbers.resize(kComparedVersionParts);
   return numbers;
+}
+
+// A session adds its day once, so the game writes each day once and none beyond the clocks' reach; the first
+// of a day stays, so the order stays as written.
+void MendDaysRetained(std::vector<int>& days) {
+  std::set<int> kept;
+  std::erase_if(days, [&](int day) {
+    return day < -kFarthestRetainedDay || day > kFarthestRetainedDay || !kept.insert(day).second;
+  });
 }
 
 }  // namespace
@@ -62,6 +75,7 @@ Routine SessionManager::InitializeManager() {
        {&_sessionDataObject->TotalPlayTime, &_sessionDataObject->TotalPlayTimeLastSessionStart}) {
     if (!std::isfinite(*seconds)) *seconds = 0;
   }
+  MendDaysRetained(_sessionDataObject->DaysRetained);
   if (_sessionDataObject->TotalSessions == -1) RecordInstall();
   if (_sessionDataObject->TotalSessions > 0) ReportLastSession();
   BeginSession();
