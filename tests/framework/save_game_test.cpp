@@ -635,25 +635,41 @@ TEST(SaveFiles, OneHoldingFarMoreValuesThanAnyRecordIsSetAsideAndSavingGoesOn) {
 
 // No change to such a record could be saved, at this start or any later one.
 TEST(SaveFiles, OneThatWouldBeWrittenBackLargerThanAStartReadsIsSetAsideAndSavingGoesOn) {
-  // The record's defaults fit.
+  // The record's defaults fit, with room for play.
   constexpr size_t kLargest = 200;
-  const auto options = NewInstall();
-  // Plain JSON, which leaves members out, within the bound; written back it is Base64 and whole.
-  const std::string json = fmt::format(R"({{"PseudoAnonymousAnalyticsId":"{}"}})", std::string(70, 'a'));
-  ASSERT_LT(json.size(), kLargest);
-  WriteSave(options, kKey, json);
-  for (const int launch : {0, 1}) {
-    InOwnProcess([&] {
-      Log::SetPrintedLevel(LogLevel::Fault);
-      SaveGameManager::SetLargestRecordBytes(kLargest);
-      const auto privacy = StartPrivacy(options);
-      EXPECT_EQ(Log::Contains("more than a start reads"), launch == 0);
-      EXPECT_EQ(privacy->ConsentGiven(), launch == 1);
-      privacy->SetConsentGiven(true);
-      EXPECT_FALSE(Log::Contains("Nothing is saved"));
-    });
+  const auto record = [](int length) {
+    return fmt::format(
+        R"({{"PseudoAnonymousAnalyticsId":"{}","TOSAgreed":false,"ConsentAsked":false,"ConsentGiven":false}})",
+        std::string(length, 'a'));
+  };
+  struct Case {
+    std::string why;
+    std::string file;
+  };
+  for (const auto& [why, file] : std::vector<Case>{
+           // Plain JSON, which leaves members out, within the bound; written back it is Base64 and whole.
+           {"written back larger",
+            fmt::format(R"({{"PseudoAnonymousAnalyticsId":"{}"}})", std::string(70, 'a'))},
+           // As the game writes it, within the bound, but with no room for the game's next change.
+           {"near the bound", Encoding::Base64Encode(record(51))},
+       }) {
+    SCOPED_TRACE(why);
+    ASSERT_LE(file.size(), kLargest);
+    const auto options = NewInstall();
+    WriteSave(options, kKey, file);
+    for (const int launch : {0, 1}) {
+      InOwnProcess([&] {
+        Log::SetPrintedLevel(LogLevel::Fault);
+        SaveGameManager::SetLargestRecordBytes(kLargest);
+        const auto privacy = StartPrivacy(options);
+        EXPECT_EQ(Log::Contains("more than a start reads"), launch == 0);
+        EXPECT_EQ(privacy->ConsentGiven(), launch == 1);
+        privacy->SetConsentGiven(true);
+        EXPECT_FALSE(Log::Contains("Nothing is saved"));
+      });
+    }
+    EXPECT_EQ(Files::Read(options.dataDirectory + "/" + kKey + ".bad"), file);
   }
-  EXPECT_EQ(Files::Read(options.dataDirectory + "/" + kKey + ".bad"), json);
 }
 
 // A record that grew in play beyond what a start reads. The game's own stay far within the bound.

@@ -201,11 +201,15 @@ void SaveGameManager::DeserializeSaveFile(const SaveFile& file, const std::strin
   if (!record.IsMap()) throw DataError("it holds no record");
   file.codec.read(file.obj.get(), record, {.json = file.options, .leaveOutUnknownKeys = true});
   // Written back it may come out larger than it was read: Base64 for plain JSON, the defaults of the members
-  // that it left out, escapes. Beyond what a start reads, no change to it could ever be saved again.
+  // that it left out, escapes. Near what a start reads, the game's own next change to it could take it past,
+  // and then no change to it could ever be saved again: a sixteenth of the bound is kept free for play.
   const size_t written = Encode(file).size();
-  if (written > largestRecordBytes)
-    throw DataError(fmt::format("saved back it would take {} bytes, more than a start reads ({})", written,
-                                largestRecordBytes));
+  const size_t most = largestRecordBytes - largestRecordBytes / 16;
+  if (written > most)
+    throw DataError(
+        fmt::format("saved back it would take {} bytes, more than a start reads with room to "
+                    "grow ({})",
+                    written, most));
 }
 
 std::string SaveGameManager::Encode(const SaveFile& file) {
