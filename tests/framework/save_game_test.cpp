@@ -127,10 +127,12 @@ TEST(SaveFiles, ListsTheGameKeepsSmallAreMendedWhenRead) {
        R"({"BridgePayments":[[9,5],[2,10],)" + Repeated("[2,99],[-4,1]", kMany) + "[1,25]]}",
        R"("BridgePayments":[{"Key":2,"Value":10},{"Key":1,"Value":25}])"},
       {CurrencyManager::TESSEL_SAVE_FILE_NAME,
-       // Of the gems, the first that the wallet could show; no entry of no currency.
+       // Of the gems, the first that the wallet could show; no entry of no currency, or of one the game
+       // lacks.
        R"({"currencies":[{"Key":-1,"Value":{"Key":5,"Value":null}},{"Key":1,"Value":{"Key":-3,"Value":null}},)"
        R"({"Key":1,"Value":{"Key":7,"Value":null}},)" +
-           Repeated(R"({"Key":1,"Value":{"Key":8,"Value":null}})", kMany) +
+           Repeated(R"({"Key":1,"Value":{"Key":8,"Value":null}},{"Key":100,"Value":{"Key":9,"Value":null}})",
+                    kMany) +
            R"({"Key":0,"Value":{"Key":4,"Value":null}}]})",
        R"("currencies":[{"Key":1,"Value":{"Key":7,"Value":null}},{"Key":0,"Value":{"Key":4,"Value":null}},)"},
       // Days within a century of the install either way.
@@ -146,7 +148,9 @@ TEST(SaveFiles, ListsTheGameKeepsSmallAreMendedWhenRead) {
        R"("newItems":[2,1,3])"},
       {ProgressionManager::TESSEL_SAVE_FILE_NAME,
        R"({"Progressions":[{"Key":"StagesUnlocked","Value":4},)" +
-           Repeated(R"({"Key":"StagesUnlocked","Value":9},{"Key":"PlayerMaxXp","Value":2})", kMany) +
+           Repeated(
+               R"({"Key":"StagesUnlocked","Value":9},{"Key":"PlayerMaxXp","Value":2},{"Key":5000,"Value":3})",
+               kMany) +
            R"({"Key":"ItemsUpgraded","Value":1}]})",
        R"("Progressions":[{"Key":3,"Value":4},{"Key":1,"Value":2},{"Key":9,"Value":1},)"},
   };

@@ -14,10 +14,11 @@ namespace Pelorix {
 namespace {
 
 // A counter is read from its first entry, and a change replaces all of its entries with one, so the game
-// writes no other; the rest go.
+// writes no other; the rest, and entries of no counter that the game has, go.
 void KeepOneEntryPerCounter(std::vector<std::pair<ProgressionIds, int>>& counters) {
-  std::set<ProgressionIds> kept;
-  std::erase_if(counters, [&](const auto& counter) { return !kept.insert(counter.first).second; });
+  const std::vector<ProgressionIds> known = EnumValues<ProgressionIds>();
+  std::set<ProgressionIds> unseen(known.begin(), known.end());
+  std::erase_if(counters, [&](const auto& counter) { return unseen.erase(counter.first) == 0; });
 }
 
 }  // namespace

@@ -59,12 +59,12 @@ bool IsImpossible(const CurrencyEntry& entry) {
 }
 
 // The wallet shows the first possible entry of a currency, and a change replaces all of its entries with one,
-// so the game writes no other; the rest, and entries of no currency at all, go.
+// so the game writes no other; the rest, and entries of no currency that the game has, go.
 void KeepOneEntryPerCurrency(std::vector<CurrencyEntry>& currencies) {
-  std::set<CurrencyIds> kept;
-  std::erase_if(currencies, [&](const CurrencyEntry& entry) {
-    return entry.first == CurrencyIds::None || !kept.insert(entry.first).second;
-  });
+  const std::vector<CurrencyIds> known = EnumValues<CurrencyIds>();
+  std::set<CurrencyIds> unseen(known.begin(), known.end());
+  unseen.erase(CurrencyIds::None);
+  std::erase_if(currencies, [&](const CurrencyEntry& entry) { return unseen.erase(entry.first) == 0; });
 }
 
 }  // namespace
