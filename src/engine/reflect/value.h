@@ -48,6 +48,8 @@ class Value {
   static Value ParseYaml(const std::string& text);
   // Compact, with members in their order.
   std::string ToJson() const;
+  // No less than the length of ToJson, found without making it, and so without the memory that it takes.
+  size_t JsonLengthAtMost() const;
 
   Kind GetKind() const { return _kind; }
   bool IsNull() const { return _kind == Kind::Null; }

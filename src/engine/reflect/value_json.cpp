@@ -1,6 +1,8 @@
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/format.h"
 #include "engine/reflect/value.h"
 
 namespace Pelorix {
@@ -123,6 +125,46 @@ Value Value::ParseJson(std::string_view text, size_t mostValues) {
     throw DataError("malformed JSON");
   }
   return reader.TakeResult();
+}
+
+size_t Value::JsonLengthAtMost() const {
+  // Written the shortest way that reads back the same, as the library does, which may add ".0"; or as a text.
+  const auto realLength = [](double number) {
+    return std::isfinite(number) ? fmt::formatted_size("{}", number) + 2 : std::strlen("\"-Infinity\"");
+  };
+  const auto textLength = [](const std::string& text) {
+    size_t length = 2;
+    for (const char character : text) {
+      const auto byte = static_cast<unsigned char>(character);
+      // An escape, or a byte that may be a broken sequence written as a replacement character.
+      length += byte < 0x20 ? 6 : byte == '"' || byte == '\\' ? 2 : byte >= 0x80 ? 3 : 1;
+    }
+    return length;
+  };
+  switch (GetKind()) {
+    case Kind::Null:
+      return 4;
+    case Kind::Bool:
+      return 5;
+    case Kind::Integer:
+      return fmt::formatted_size("{}", AsInt64());
+    case Kind::Real:
+      return realLength(AsDouble());
+    case Kind::Text:
+      return textLength(AsText());
+    case Kind::List: {
+      size_t length = 2 + Items().size();
+      for (const Value& item : Items()) length += item.JsonLengthAtMost();
+      return length;
+    }
+    case Kind::Map: {
+      size_t length = 2 + Members().size();
+      for (const auto& member : Members())
+        length += textLength(member.key) + 1 + member.value.JsonLengthAtMost();
+      return length;
+    }
+  }
+  return 0;
 }
 
 std::string Value::ToJson() const {

@@ -203,7 +203,9 @@ void SaveGameManager::DeserializeSaveFile(const SaveFile& file, const std::strin
   // Written back it may come out larger than it was read: Base64 for plain JSON, the defaults of the members
   // that it left out, escapes. Near what a start reads, the game's own next change to it could take it past,
   // and then no change to it could ever be saved again: a sixteenth of the bound is kept free for play.
-  const size_t written = Encode(file).size();
+  // Measured, not made: for a large record the JSON would take many times the memory of its text.
+  const size_t length = file.codec.write(file.obj.get(), file.options).JsonLengthAtMost();
+  const size_t written = (length + 2) / 3 * 4;
   const size_t most = largestRecordBytes - largestRecordBytes / 16;
   if (written > most)
     throw DataError(

@@ -87,6 +87,23 @@ TEST(Json, TextWithMoreValuesThanAllowedIsRefusedAsItIsRead) {
                DataError);
 }
 
+TEST(Json, ALengthFoundWithoutWritingIsNeverShort) {
+  for (const std::string& json :
+       {std::string(R"({"a":[1,-22,null,true,false],"b":{"c":"x\"y\\z"}})"),
+        std::string(R"([0.1,-1e300,1.7976931348623157e308,5e-324,"NaN","-Infinity",123456789012345])"),
+        std::string(R"(["\u0001\n\t","\u00e5\ud83d\udc1f",{"\u0000":""}])"), std::string("[]"),
+        std::string("{}")}) {
+    const Value value = Value::ParseJson(json);
+    EXPECT_GE(value.JsonLengthAtMost(), value.ToJson().size()) << json;
+    EXPECT_LE(value.JsonLengthAtMost(), 3 * value.ToJson().size()) << json;
+  }
+  Value broken = Value::List();
+  broken.Add(std::string("\xFF\xFE\x01"));
+  broken.Add(-0.0);
+  broken.Add(std::numeric_limits<double>::infinity());
+  EXPECT_GE(broken.JsonLengthAtMost(), broken.ToJson().size());
+}
+
 TEST(Json, ASaveLeavesOutAMapEntryWhoseKeyNamesNoMemberAndOnlyThat) {
   const ReadContext save{.leaveOutUnknownKeys = true};
   Tackle tackle;
