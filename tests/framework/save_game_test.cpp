@@ -808,8 +808,9 @@ TEST(SaveFiles, NothingIsWrittenThroughALinkOrIntoAFileThatIsThere) {
   EXPECT_EQ(Files::Read(outside), "outside");
 }
 
-// Left by another user, say the game run once as root: the lock is taken all the same.
-TEST(SaveFiles, ALockThatThePlayerCannotWriteOrReadIsTakenAllTheSame) {
+// Left by another user, say the game run once as root: the lock is taken all the same. One that the player
+// may not even read might be held by that user's copy, and so is left alone, and nothing is saved.
+TEST(SaveFiles, ALockThatThePlayerCannotWriteIsTakenAllTheSame) {
   if (getuid() != 0) GTEST_SKIP() << "only root can leave a file that another user cannot open";
   constexpr uid_t kNobody = 65534;
   for (const mode_t mode : {0644, 0600}) {
@@ -824,9 +825,9 @@ TEST(SaveFiles, ALockThatThePlayerCannotWriteOrReadIsTakenAllTheSame) {
       ASSERT_EQ(setuid(kNobody), 0);
       Log::SetPrintedLevel(LogLevel::Fault);
       StartPrivacy(options)->SetTOSAgreed(true);
-      EXPECT_FALSE(Log::Contains("Nothing is saved"));
+      EXPECT_EQ(Log::Contains("Nothing is saved"), mode == 0600);
     });
-    InOwnProcess([&] { EXPECT_TRUE(StartPrivacy(options)->TOSAgreed()); });
+    InOwnProcess([&] { EXPECT_EQ(StartPrivacy(options)->TOSAgreed(), mode == 0644); });
   }
 }
 

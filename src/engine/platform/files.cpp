@@ -239,13 +239,13 @@ bool HoldLock(const std::string& path) {
     int opened = open(path.c_str(), O_RDWR | kFlags, S_IRUSR | S_IWUSR);
     // Reading is enough for the lock where the file may not be written, as when another user left it.
     if (opened < 0 && errno == EACCES) opened = open(path.c_str(), O_RDONLY | kFlags, S_IRUSR | S_IWUSR);
-    if (opened < 0 && errno != ELOOP && errno != EISDIR && errno != ENXIO && errno != EACCES)
-      Fail("lock", path);
+    // One that may not even be read could be held by a copy that another user runs: it stays, unknown.
+    if (opened < 0 && errno != ELOOP && errno != EISDIR && errno != ENXIO) Fail("lock", path);
     Descriptor file(opened);
     struct stat status{};
     if (file.value >= 0 && fstat(file.value, &status) != 0) Fail("lock", path);
     if (file.value < 0 || !S_ISREG(status.st_mode)) {
-      // Something that no copy of the game can hold, since each holds a regular file it made, and can read.
+      // Something that no copy of the game can hold, since each holds a regular file.
       if (attempt > 0)
         throw EngineError(fmt::format("could not lock {}: it is not a file of the game's", path));
       RemoveAll(path);

@@ -52,8 +52,9 @@ void Remove(const std::string& path);
 // changed, while another process holds it. The process ending, by a kill too, lets it go; a program that it
 // starts does not get it. Taking it again in the same process gives true while its file is still the one
 // locked, and false, for good, once it was taken away or replaced: another process may have made a file in
-// its place and held it meanwhile. Anything but a regular file in its place (a link, a pipe, a directory),
-// or one that cannot even be read, was never the lock, and is cleared first, never followed. On a file system
+// its place and held it meanwhile. Anything but a regular file in its place (a link, a pipe, a directory)
+// was never the lock, and is cleared first, never followed. A file that may be read but not written, as
+// another user may leave it, is locked all the same; one that may not even be read throws. On a file system
 // that keeps no locks the file alone stands for it. A failure throws.
 bool HoldLock(const std::string& path);
 // Whatever is there, a directory with all it holds included, however deep; a link is removed, never followed,
