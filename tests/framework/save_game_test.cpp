@@ -831,15 +831,48 @@ TEST(SaveFiles, ALockThatThePlayerCannotWriteIsTakenAllTheSame) {
   }
 }
 
-// Between two copies of the game: a byte through a pipe.
-void Signal(int pipe) {
-  const char byte = 0;
-  ASSERT_EQ(write(pipe, &byte, 1), 1);
-}
-void Await(int pipe) {
-  char byte = 0;
-  ASSERT_EQ(read(pipe, &byte, 1), 1);
-}
+// Between the test and a copy of the game in a process of its own: a byte through one pipe says that the copy
+// has come to where it waits, one through the other lets it go on.
+class Meeting {
+ public:
+  Meeting() {
+    EXPECT_EQ(pipe(_paused), 0);
+    EXPECT_EQ(pipe(_goOn), 0);
+  }
+  ~Meeting() {
+    for (const int end : {_paused[0], _paused[1], _goOn[0], _goOn[1]}) close(end);
+  }
+  Meeting(const Meeting&) = delete;
+  Meeting& operator=(const Meeting&) = delete;
+
+  // First thing in the copy, so that it hears the end of the test's process, should that fail first.
+  void JoinedByTheCopy() {
+    close(_paused[0]);
+    close(_goOn[1]);
+  }
+  // In the copy: says that it has come there, and waits to be let go on.
+  void Pause() {
+    Tell(_paused[1]);
+    Hear(_goOn[0]);
+  }
+  // In the copy: says that it has come there, and goes on.
+  void Arrive() { Tell(_paused[1]); }
+  void AwaitTheCopy() { Hear(_paused[0]); }
+  void LetItGoOn() { Tell(_goOn[1]); }
+
+ private:
+  static void Tell(int pipe) {
+    const char byte = 0;
+    ASSERT_EQ(write(pipe, &byte, 1), 1);
+  }
+  static void Hear(int pipe) {
+    char byte = 0;
+    ASSERT_EQ(read(pipe, &byte, 1), 1);
+  }
+
+  int _paused[2];
+  int _goOn[2];
+};
 
 TEST(SaveFiles, ASecondCopyOnTheSameDirectorySavesNothingAndLeavesTheFirstsChangeWhole) {
   constexpr const char* kWallet = CurrencyManager::TESSEL_SAVE_FILE_NAME;
@@ -852,17 +885,11 @@ TEST(SaveFiles, ASecondCopyOnTheSameDirectorySavesNothingAndLeavesTheFirstsChang
     Playtest::Launch(options);
     Playtest::Run("start; wait 2");
   });
-  // A byte through `paused` says that a copy has come to where it waits; one through `goOn` lets it go on.
-  int paused[2];
-  int goOn[2];
-  ASSERT_EQ(pipe(paused), 0);
-  ASSERT_EQ(pipe(goOn), 0);
+  Meeting meeting;
 
   // The first copy stops in the middle of a change of two records, with its journal in place.
   const pid_t first = StartOwnProcess([&] {
-    // So that it hears the end of the test's process, should that fail first.
-    close(paused[0]);
-    close(goOn[1]);
+    meeting.JoinedByTheCopy();
     Log::SetPrintedLevel(LogLevel::Fault);
     Playtest::Launch(options);
     Playtest::Run("start; wait 2");
@@ -870,8 +897,7 @@ TEST(SaveFiles, ASecondCopyOnTheSameDirectorySavesNothingAndLeavesTheFirstsChang
     Files::Watch([&, stopped = false](Files::Step step, const std::string& path) mutable {
       if (stopped || step != Files::Step::Rename || path != temporary) return;
       stopped = true;
-      Signal(paused[1]);
-      Await(goOn[0]);
+      meeting.Pause();
     });
     InAFrame([] {
       CurrencyManager::Instance()->SetCurrency(CurrencyIds::Gem, 21, std::nullopt, "debug", "debug");
@@ -879,7 +905,7 @@ TEST(SaveFiles, ASecondCopyOnTheSameDirectorySavesNothingAndLeavesTheFirstsChang
     });
     EXPECT_FALSE(Log::Contains("was not saved"));
   });
-  Await(paused[0]);
+  meeting.AwaitTheCopy();
   ASSERT_TRUE(Files::Exists(journal));
   const std::string journalThen = Files::Read(journal);
   const auto then = Records(options);
@@ -899,17 +925,17 @@ TEST(SaveFiles, ASecondCopyOnTheSameDirectorySavesNothingAndLeavesTheFirstsChang
   EXPECT_THAT(ChangedSince(then, options), testing::IsEmpty());
   ASSERT_TRUE(Files::Exists(journal));
   EXPECT_EQ(Files::Read(journal), journalThen);
-  Signal(goOn[1]);
+  meeting.LetItGoOn();
   AwaitOwnProcess(first);
 
   // A copy that is killed lets the directory go.
   const pid_t killed = StartOwnProcess([&] {
     Playtest::Launch(options);
     Playtest::Run("start; wait 1");
-    Signal(paused[1]);
+    meeting.Arrive();
     for (;;) pause();
   });
-  Await(paused[0]);
+  meeting.AwaitTheCopy();
   kill(killed, SIGKILL);
   waitpid(killed, nullptr, 0);
   InOwnProcess([&] {
@@ -951,22 +977,17 @@ TEST(SaveFiles, ACopyWhoseLockIsTakenAwaySavesNothingMoreAndLeavesTheDirectoryTo
     for (const bool second : {true, false}) {
       SCOPED_TRACE(what + (second ? ", a second copy" : ", no second copy"));
       WriteSave(options, kWallet, R"({"currencies":[{"Key":1,"Value":{"Key":58,"Value":null}}]})");
-      int ready[2];
-      int goOn[2];
-      ASSERT_EQ(pipe(ready), 0);
-      ASSERT_EQ(pipe(goOn), 0);
+      Meeting meeting;
       const pid_t first = StartOwnProcess([&] {
-        close(ready[0]);
-        close(goOn[1]);
+        meeting.JoinedByTheCopy();
         Log::SetPrintedLevel(LogLevel::Fault);
         Playtest::Launch(options);
         Playtest::Run("start; wait 1");
-        Signal(ready[1]);
-        Await(goOn[0]);
+        meeting.Pause();
         CurrencyManager::Instance()->SetCurrency(CurrencyIds::Gem, 21, std::nullopt, "debug", "debug");
         EXPECT_TRUE(Log::Contains("another copy of the game may have used it"));
       });
-      Await(ready[0]);
+      meeting.AwaitTheCopy();
       takeAway();
       if (second) {
         InOwnProcess([&] {
@@ -977,9 +998,8 @@ TEST(SaveFiles, ACopyWhoseLockIsTakenAwaySavesNothingMoreAndLeavesTheDirectoryTo
           CurrencyManager::Instance()->SetCurrency(CurrencyIds::Gem, 33, std::nullopt, "debug", "debug");
         });
       }
-      Signal(goOn[1]);
+      meeting.LetItGoOn();
       AwaitOwnProcess(first);
-      for (const int end : {ready[0], ready[1], goOn[0], goOn[1]}) close(end);
       InOwnProcess([&] {
         Playtest::Launch(options);
         Playtest::Run("start; wait 1");
