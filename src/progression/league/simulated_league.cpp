@@ -213,9 +213,9 @@ TimeSpan SimulatedLeague::GetLeagueTimeLeft() const { return EndTime() - TimeMan
 
 // A check stamped before the season began (a damaged save) counts from its beginning, so that the opponents
 // never play on for longer than the season has lasted.
-double SimulatedLeague::MinutesSinceLastCheck() const {
+double SimulatedLeague::MinutesSinceLastCheck(DateTime until) const {
   const DateTime since = std::max(GetLeagueLastCheckTime(), GetLeagueStartTime());
-  return (TimeManager::TimeNow() - since).TotalMinutes();
+  return (until - since).TotalMinutes();
 }
 
 DateTime SimulatedLeague::GetLeagueStartDateTime() const {
@@ -239,10 +239,14 @@ void SimulatedLeague::SimulateMinutes(double minutes) {
   SaveLeagueData();
 }
 
-void SimulatedLeague::CheckTimePassed() { SimulateMinutes(MinutesSinceLastCheck()); }
+// The opponents play only while the season lasts: a season that ended while the game was closed ends on the
+// rounds that fell before its end, however long the game stayed closed after it.
+void SimulatedLeague::CheckTimePassed() {
+  SimulateMinutes(MinutesSinceLastCheck(std::min(TimeManager::TimeNow(), EndTime())));
+}
 
 void SimulatedLeague::SimulateTimePassed() {
-  SimulateMinutes(Record().LeagueDurationInMinutes - MinutesSinceLastCheck());
+  SimulateMinutes(Record().LeagueDurationInMinutes - MinutesSinceLastCheck(TimeManager::TimeNow()));
 }
 
 void SimulatedLeague::EndLeague() {

@@ -86,7 +86,7 @@ class SimulatedLeague {
   // False for a length that no league is tuned to.
   bool HasSoundDuration() const;
   DateTime EndTime() const;
-  double MinutesSinceLastCheck() const;
+  double MinutesSinceLastCheck(DateTime until) const;
   LeagueEntry& PlayerRow() const;
   void UpdateParticipantScores();
   void PlayRound(LeagueEntry& opponent) const;
