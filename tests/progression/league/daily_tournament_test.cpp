@@ -3,6 +3,7 @@
 #include "duels/screens/reward_popup.h"
 #include "engine/core/format.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/files.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_inspector.h"
 #include "fishing/config/fish_config_scriptable.h"
@@ -106,6 +107,40 @@ TEST(DailyTournament, AClockThatWasAheadHoldsItBackForOneTournamentAtMost) {
     Playtest::Run("wait 1; tap TournamentShortcut; until text Time is up!");
     EXPECT_FALSE(Data().Active);
   });
+}
+
+// However long the game stays closed after the tournament's end, it ends on the rounds that fell before it,
+// as it does for a player who comes back just before the end and sees it end.
+TEST(DailyTournament, OneThatEndedWhileTheGameWasClosedEndsOnTheRoundsOfItsOwnTime) {
+  // Begun at the tests' usual start; the opponents have 100, 90 and so on down to 20.
+  const auto tournament = [] {
+    const Playtest::Options options = AfterTutorial();
+    std::string rows = R"({"name":"Finn","score":60})";
+    for (int score = 100; score >= 20; score -= 10)
+      rows += fmt::format(R"(,{{"name":"Rival","score":{},"isPlayer":false}})", score);
+    WriteSave(options, DailyLeagueManager::TESSEL_SAVE_FILE_NAME,
+              fmt::format(R"({{"Active":true,"PlayerStats":{{"name":"Finn","score":60}},"Participants":[{}],)"
+                          R"("LeagueStartTime":"{}","LeagueLastCheckTime":"{}"}})",
+                          rows, options.utc, options.utc));
+    return options;
+  };
+  const std::string places = Playtest::MakeTemporaryDirectory();
+  const auto placeAfter = [&](const char* utc, int secondsPlayed) {
+    Playtest::Options options = tournament();
+    options.utc = utc;
+    InOwnProcess([&] {
+      StartGame(options);
+      Playtest::Skip(secondsPlayed);
+      Playtest::Wait(2);
+      EXPECT_FALSE(Data().Active);
+      Files::Write(places + "/" + utc, std::to_string(Data().PlayerStats.placement));
+    });
+    return Files::Read(places + "/" + utc);
+  };
+  const std::string seenToItsEnd = placeAfter("2030-05-02T08:59:00Z", 60);
+  // A minute after the end, a week after it, and several tournaments later.
+  for (const char* utc : {"2030-05-02T09:01:00Z", "2030-05-09T09:00:00Z", "2030-07-20T15:30:00Z"})
+    EXPECT_EQ(placeAfter(utc, 0), seenToItsEnd) << utc;
 }
 
 TEST(DailyTournament, KeepsTheNamesAndTheLengthOfASaveWithinBounds) {

@@ -158,6 +158,26 @@ TEST(League, ACheckStampedBeforeTheSeasonBeganCatchesUpOnTheSeasonAlone) {
   EXPECT_EQ(totalAfter("0001-01-01T00:00:00Z"), fromItsStart);
 }
 
+// However long the game stays closed after the season's end, the season ends on the rounds that fell before
+// it, as it does for a player who comes back just before the end and sees it end.
+TEST(League, ASeasonThatEndedWhileTheGameWasClosedEndsOnTheRoundsOfItsOwnTime) {
+  const std::string results = Playtest::MakeTemporaryDirectory();
+  const auto resultAfter = [&](const char* utc, int secondsPlayed) {
+    Sitting(WithSeason(0, 60), utc, [&] {
+      Playtest::Skip(secondsPlayed);
+      Playtest::Wait(2);
+      ASSERT_TRUE(Data().PlayerReward);
+      EXPECT_EQ(Count(Data().UncheckedPromotions), 1);
+      Files::Write(results + "/" + utc, std::string(EnumName(Data().PlayerReward->id)));
+    });
+    return Files::Read(results + "/" + utc);
+  };
+  const std::string seenToItsEnd = resultAfter("2030-05-02T08:59:00Z", 60);
+  // A minute after the end, a week after it, and several seasons later.
+  for (const char* utc : {"2030-05-02T09:01:00Z", "2030-05-09T09:00:00Z", "2030-07-20T15:30:00Z"})
+    EXPECT_EQ(resultAfter(utc, 0), seenToItsEnd) << utc;
+}
+
 TEST_F(RunningGame, ASeasonFromMidnightNeverBeginsExpiredInAnyTimeZone) {
   int ends = 0;
   LeagueManager::leagueEndEvent.SubscribeForever([&] { ++ends; });
