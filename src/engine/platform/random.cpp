@@ -35,7 +35,23 @@ RandomSequence& Random::Sequence() {
   return sequence;
 }
 
-void Random::Seed(uint64_t seed) { Sequence() = RandomSequence(seed); }
+uint64_t& Random::TheSeed() {
+  static uint64_t seed = 1;
+  return seed;
+}
+
+void Random::Seed(uint64_t seed) {
+  TheSeed() = seed;
+  Sequence() = RandomSequence(seed);
+}
+
+RandomSequence Random::Apart(std::string_view name) {
+  // FNV-1a, the same on every platform.
+  uint64_t salt = 0xCBF29CE484222325;
+  for (const char character : name) salt = (salt ^ static_cast<unsigned char>(character)) * 0x100000001B3;
+  // Both mixed, so that near seeds give sequences far apart.
+  return RandomSequence(RandomSequence(TheSeed()).Bits() ^ RandomSequence(salt).Bits());
+}
 
 std::string Random::Guid() {
   const uint64_t high = Sequence().Bits();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 
@@ -35,9 +36,13 @@ class Random {
   static Vec3 InsideUnitSphere() { return Sequence().InsideUnitSphere(); }
   // "xxxxxxxx-xxxx-4xxx-xxxx-xxxxxxxxxxxx"
   static std::string Guid();
+  // A sequence of its own, for a part of the game whose draws must not depend on how many the rest made
+  // before it: the same for the same seed and `name`, and it takes nothing from the game's source.
+  static RandomSequence Apart(std::string_view name);
 
  private:
   static RandomSequence& Sequence();
+  static uint64_t& TheSeed();
 };
 
 }  // namespace Pelorix

@@ -50,6 +50,7 @@ Nationalities DrawNationality() {
 }  // namespace
 
 void SimulatedLeague::Resume(Component& manager, bool isRecordUsable) {
+  _draws = Random::Apart(_saveFileName);
   if (Tuning()->useDefaultValues || !isRecordUsable || !HasSoundDuration()) {
     ResetLeagues();
   } else {
@@ -151,7 +152,7 @@ void SimulatedLeague::UpdateParticipantScores() {
 
 void SimulatedLeague::PlayRound(LeagueEntry& opponent) const {
   if (!RollDice(Tuning()->enemyWinPercent)) {
-    const int loss = Random::Range(1, kHighestLoss + 1);
+    const int loss = _draws.Range(1, kHighestLoss + 1);
     opponent.score -= loss;
     if (CountsWins()) opponent.goalDifference -= loss;
     return;
@@ -162,19 +163,19 @@ void SimulatedLeague::PlayRound(LeagueEntry& opponent) const {
   opponent.goalDifference = GetRandomGoalDifference(opponent.score, opponent.wins);
 }
 
-bool SimulatedLeague::RollDice(float percent) { return float(Random::Range(0, 100)) < percent; }
+bool SimulatedLeague::RollDice(float percent) const { return float(_draws.Range(0, 100)) < percent; }
 
 int SimulatedLeague::GetRandomScore(int score) const {
   const int headRoom = Tuning()->highestIncreasePossible;
   const int pastPlayer = GetPlayerScore() + headRoom;
-  return Random::Range(score, pastPlayer > score ? pastPlayer : score + headRoom);
+  return _draws.Range(score, pastPlayer > score ? pastPlayer : score + headRoom);
 }
 
 int SimulatedLeague::GetRandomWins(int score, int prevWins) const {
   const int playerWins = Record().PlayerStats.wins;
-  int wins = score / Random::Range(kFewestPointsPerWin, kMostPointsPerWin + 1);
+  int wins = score / _draws.Range(kFewestPointsPerWin, kMostPointsPerWin + 1);
   if (wins < playerWins - kWinsAroundPlayer)
-    wins = playerWins + Random::Range(-kWinsAroundPlayer, kWinsAroundPlayer + 1);
+    wins = playerWins + _draws.Range(-kWinsAroundPlayer, kWinsAroundPlayer + 1);
   return std::max(wins, prevWins + 1);
 }
 

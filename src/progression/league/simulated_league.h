@@ -5,6 +5,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "engine/core/shared.h"
+#include "engine/platform/random.h"
 #include "engine/scene/routine.h"
 #include "gamedata/ids/reward_ids.h"
 #include "progression/league/league_data_object.h"
@@ -82,7 +83,7 @@ class SimulatedLeague {
   static Shared<RewardConfigScriptable> RewardOf(RewardIds rewardId);
 
  private:
-  static bool RollDice(float percent);
+  bool RollDice(float percent) const;
   // False for a length that no league is tuned to.
   bool HasSoundDuration() const;
   DateTime EndTime() const;
@@ -97,6 +98,9 @@ class SimulatedLeague {
 
   const char* _saveFileName;
   Events _events;
+  // The opponents' draws, apart from the rest of the game's: how a table plays out while the player was away
+  // does not depend on what else a start drew before its catch-up (new quests, say).
+  mutable RandomSequence _draws;
 };
 
 }  // namespace Pelorix
