@@ -73,9 +73,8 @@ Vec3 FishMarket::SalesPosition() const { return _activeAreaOn->Position(); }
 // begins again now, or the market would buy nothing until then.
 void FishMarket::CatchUpOnStockPeriods() {
   const Ref<FishingGameManager> game = FishingGameManager::Instance();
-  if (game->GetFishMongerLastStockUpdate() > TimeManager::TimeNow())
-    game->SetFishMongerLastStockUpdate(TimeManager::TimeNow());
-  const DateTime start = game->GetFishMongerLastStockUpdate();
+  DateTime start = game->GetFishMongerLastStockUpdate();
+  if (TimeManager::BeginAgainIfAhead(start)) game->SetFishMongerLastStockUpdate(start);
   const double endedPeriods =
       std::ceil((TimeManager::TimeNow() - start).TotalSeconds() / _stockUpdateIntervalInSeconds) - 1;
   if (endedPeriods <= 0) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,14 @@ class TimeManager : public GenericManager<TimeManager> {
   // seconds it ends as soon as the clock gets there, also when a device's clock put right moves it on at
   // once.
   static Wait UntilTime(DateTime time);
+  // A stored time that lies ahead of the game's clock (a save from before the game kept its own clock, or a
+  // damaged one) begins again now, or whatever waits on it would wait until then: `beginAgain` is called
+  // when `time` lies ahead, and the result tells whether it was, so that the caller saves.
+  static bool BeginAgainIfAhead(DateTime time, const std::function<void()>& beginAgain);
+  // The same for a time that simply becomes now, and for a stamp of one. A stamp that is no date stands for
+  // "never", which lies behind, and stays.
+  static bool BeginAgainIfAhead(DateTime& time);
+  static bool BeginAgainIfAhead(std::string& stamp);
   // "2030-05-01T09:30:00.0000000Z"
   static std::string DateTimeToString(DateTime dateTime);
   // In UTC; "never" for a text that is no date.
