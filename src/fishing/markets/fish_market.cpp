@@ -86,12 +86,10 @@ void FishMarket::CatchUpOnStockPeriods() {
 Routine FishMarket::CountStockPeriods() {
   const Ref<FishingGameManager> game = FishingGameManager::Instance();
   while (true) {
-    const TimeSpan elapsed = TimeManager::TimeNow() - game->GetFishMongerLastStockUpdate();
-    for (double secondsLeft = _stockUpdateIntervalInSeconds - elapsed.TotalSeconds(); secondsLeft > 0;) {
-      co_await RealSeconds(1);
-      const TimeSpan left = TimeSpan::FromSeconds(--secondsLeft);
-      _stockTimerText->SetText(StockTimerText(left));
-    }
+    const DateTime end =
+        game->GetFishMongerLastStockUpdate() + TimeSpan::FromSeconds(_stockUpdateIntervalInSeconds);
+    co_await TimeManager::CountDownTo(
+        end, [this](TimeSpan left) { _stockTimerText->SetText(StockTimerText(left)); });
     game->SetFishMongerLastStockUpdate(TimeManager::TimeNow());
     SetStock(0);
   }

@@ -104,6 +104,20 @@ Wait TimeManager::UntilTime(DateTime time) {
   });
 }
 
+TimeSpan TimeManager::TimeLeftUntil(DateTime end) {
+  const int64_t ticks = (end - TimeNow()).ticks;
+  if (ticks <= 0) return {};
+  return {(ticks + TimeSpan::kTicksPerSecond - 1) / TimeSpan::kTicksPerSecond * TimeSpan::kTicksPerSecond};
+}
+
+Routine TimeManager::CountDownTo(DateTime end, std::function<void(TimeSpan left)> show) {
+  for (TimeSpan left = TimeLeftUntil(end); left > TimeSpan(); left = TimeLeftUntil(end)) {
+    show(left);
+    // Until a second of it has gone, or the rest of it, by the clock: a suspension ends the wait at once.
+    co_await UntilTime(end - left + TimeSpan::FromSeconds(1));
+  }
+}
+
 bool TimeManager::BeginAgainIfAhead(DateTime time, const std::function<void()>& beginAgain) {
   if (time <= TimeNow()) return false;
   beginAgain();
