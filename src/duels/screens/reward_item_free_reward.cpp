@@ -8,6 +8,7 @@
 #include "framework/popups/popup_opener.h"
 #include "gamedata/inventory/inventory_manager.h"
 #include "gamedata/registry/game_wrapper.h"
+#include "gamedata/time/time_manager.h"
 
 namespace Pelorix {
 
@@ -46,13 +47,11 @@ Task<> RewardItemFreeReward::ClaimReward() {
 }
 
 Routine RewardItemFreeReward::TimeLeftTimer(double timeLeft) {
-  int seconds = RoundToInt(timeLeft);
-  if (seconds <= 0) co_return;
-  for (; seconds > 0; --seconds) {
-    _remainingTimeTimerLabel->SetText(
-        TimeSpanFormatter::TimeSpanToCountdownText(TimeSpan::FromSeconds(seconds)));
-    co_await Seconds(1);
-  }
+  if (timeLeft <= 0) co_return;
+  co_await TimeManager::CountDownTo(
+      TimeManager::TimeNow() + TimeSpan::FromSeconds(timeLeft), [this](TimeSpan left) {
+        _remainingTimeTimerLabel->SetText(TimeSpanFormatter::TimeSpanToCountdownText(left));
+      });
   RefreshContent();
 }
 

@@ -17,6 +17,7 @@ class RewardItemFreeReward : public Component {
   static void Describe(Type<RewardItemFreeReward>& type);
 
   Task<> ClaimReward();
+  // Shows the `timeLeft` seconds from now on the label, by the game's clock, then refreshes.
   Routine TimeLeftTimer(double timeLeft);
   void RefreshContent() {}
 

@@ -73,9 +73,8 @@ Vec3 FishMarket::SalesPosition() const { return _activeAreaOn->Position(); }
 // begins again now, or the market would buy nothing until then.
 void FishMarket::CatchUpOnStockPeriods() {
   const Ref<FishingGameManager> game = FishingGameManager::Instance();
-  if (game->GetFishMongerLastStockUpdate() > TimeManager::TimeNow())
-    game->SetFishMongerLastStockUpdate(TimeManager::TimeNow());
-  const DateTime start = game->GetFishMongerLastStockUpdate();
+  DateTime start = game->GetFishMongerLastStockUpdate();
+  if (TimeManager::BeginAgainIfAhead(start)) game->SetFishMongerLastStockUpdate(start);
   const double endedPeriods =
       std::ceil((TimeManager::TimeNow() - start).TotalSeconds() / _stockUpdateIntervalInSeconds) - 1;
   if (endedPeriods <= 0) return;
@@ -87,12 +86,10 @@ void FishMarket::CatchUpOnStockPeriods() {
 Routine FishMarket::CountStockPeriods() {
   const Ref<FishingGameManager> game = FishingGameManager::Instance();
   while (true) {
-    const TimeSpan elapsed = TimeManager::TimeNow() - game->GetFishMongerLastStockUpdate();
-    for (double secondsLeft = _stockUpdateIntervalInSeconds - elapsed.TotalSeconds(); secondsLeft > 0;) {
-      co_await RealSeconds(1);
-      const TimeSpan left = TimeSpan::FromSeconds(--secondsLeft);
-      _stockTimerText->SetText(StockTimerText(left));
-    }
+    const DateTime end =
+        game->GetFishMongerLastStockUpdate() + TimeSpan::FromSeconds(_stockUpdateIntervalInSeconds);
+    co_await TimeManager::CountDownTo(
+        end, [this](TimeSpan left) { _stockTimerText->SetText(StockTimerText(left)); });
     game->SetFishMongerLastStockUpdate(TimeManager::TimeNow());
     SetStock(0);
   }

@@ -192,7 +192,7 @@ Routine CurrencyManager::RegenerateEnergy() {
   const double intervalSeconds = Config<CurrencyConfigScriptable>()->energyGainIntervalInSeconds;
   if (!DateTime::Parse(_currencyDataObject->LastTimeEnergyGiven)) RestartEnergyInterval();
   while (true) {
-    if (LastTimeEnergyGiven() > TimeManager::TimeNow()) RestartEnergyInterval();
+    if (TimeManager::BeginAgainIfAhead(_currencyDataObject->LastTimeEnergyGiven)) Save();
     double elapsedSeconds = (TimeManager::TimeNow() - LastTimeEnergyGiven()).TotalSeconds();
     if (const int intervals = HeldToInt(elapsedSeconds / intervalSeconds); intervals >= 1) {
       ReplenishEnergy(intervals);

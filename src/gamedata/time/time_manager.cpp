@@ -86,17 +86,12 @@ Routine TimeManager::KeepTheClock() {
   }
 }
 
-// A claim that lies ahead of the game's clock (a save from before it, or a damaged one) would keep its pack
-// from being free until then. It counts as made now, so that the pack waits its whole time once more and no
-// longer.
+// A claim that lies ahead of the game's clock counts as made now, so that the pack waits its whole time once
+// more and no longer.
 void TimeManager::BringBackClaimsFromTheFuture() {
-  const DateTime now = TimeNow();
   bool changed = false;
-  for (auto& [iapId, claimTime] : _timeManagerData->freePackClaimTimes) {
-    if (StringToDateTime(claimTime) <= now) continue;
-    claimTime = DateTimeToString(now);
-    changed = true;
-  }
+  for (auto& [iapId, claimTime] : _timeManagerData->freePackClaimTimes)
+    changed = BeginAgainIfAhead(claimTime) || changed;
   if (changed) Save();
 }
 
@@ -107,6 +102,34 @@ Wait TimeManager::UntilTime(DateTime time) {
     // Not at once, but once a frame from the next.
     return std::exchange(started, true) && TimeNow() >= time;
   });
+}
+
+TimeSpan TimeManager::TimeLeftUntil(DateTime end) {
+  const int64_t ticks = (end - TimeNow()).ticks;
+  if (ticks <= 0) return {};
+  return {(ticks + TimeSpan::kTicksPerSecond - 1) / TimeSpan::kTicksPerSecond * TimeSpan::kTicksPerSecond};
+}
+
+Routine TimeManager::CountDownTo(DateTime end, std::function<void(TimeSpan left)> show) {
+  for (TimeSpan left = TimeLeftUntil(end); left > TimeSpan(); left = TimeLeftUntil(end)) {
+    show(left);
+    // Until a second of it has gone, or the rest of it, by the clock: a suspension ends the wait at once.
+    co_await UntilTime(end - left + TimeSpan::FromSeconds(1));
+  }
+}
+
+bool TimeManager::BeginAgainIfAhead(DateTime time, const std::function<void()>& beginAgain) {
+  if (time <= TimeNow()) return false;
+  beginAgain();
+  return true;
+}
+
+bool TimeManager::BeginAgainIfAhead(DateTime& time) {
+  return BeginAgainIfAhead(time, [&time] { time = TimeNow(); });
+}
+
+bool TimeManager::BeginAgainIfAhead(std::string& stamp) {
+  return BeginAgainIfAhead(StringToDateTime(stamp), [&stamp] { stamp = DateTimeToString(TimeNow()); });
 }
 
 std::string TimeManager::DateTimeToString(DateTime dateTime) { return dateTime.ToUtc().ToIso(); }

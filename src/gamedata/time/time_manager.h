@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/date_time.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/shared.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/wait.h"
 #include "framework/bootstrap/generic_manager.h"
 #include "gamedata/ids/iap_ids.h"
@@ -50,6 +52,21 @@ class TimeManager : public GenericManager<TimeManager> {
   // seconds it ends as soon as the clock gets there, also when a device's clock put right moves it on at
   // once.
   static Wait UntilTime(DateTime time);
+  // What is left until `end` by the game's clock, in whole seconds rounded up: a second while any of it is
+  // left, and none once the clock has got there.
+  static TimeSpan TimeLeftUntil(DateTime end);
+  // Shows what is left until `end` (TimeLeftUntil) at once and whenever a second of it has gone, and ends
+  // once the game's clock gets there. It asks the clock at each tick and never counts its own waits, so a
+  // suspension is counted in full. Every countdown to a time of the world goes this way.
+  static Routine CountDownTo(DateTime end, std::function<void(TimeSpan left)> show);
+  // A stored time that lies ahead of the game's clock (a save from before the game kept its own clock, or a
+  // damaged one) begins again now, or whatever waits on it would wait until then: `beginAgain` is called
+  // when `time` lies ahead, and the result tells whether it was, so that the caller saves.
+  static bool BeginAgainIfAhead(DateTime time, const std::function<void()>& beginAgain);
+  // The same for a time that simply becomes now, and for a stamp of one. A stamp that is no date stands for
+  // "never", which lies behind, and stays.
+  static bool BeginAgainIfAhead(DateTime& time);
+  static bool BeginAgainIfAhead(std::string& stamp);
   // "2030-05-01T09:30:00.0000000Z"
   static std::string DateTimeToString(DateTime dateTime);
   // In UTC; "never" for a text that is no date.

@@ -54,16 +54,13 @@ void MainMenuRewardButtonHandler::RefreshContent() {
   _trophyBoostRemainingTimeBackground->SetActive(boosted);
   _trophyBoostRemainingTimeIcon->SetActive(boosted);
   _trophyBoostRemainingTimeLabel->Owner().SetActive(boosted);
-  if (boosted) _countdown = Start(CountDown(TimeManager::Instance()->GetTrophyBoostTimeLeft()));
+  if (boosted) _countdown = Start(CountDown());
 }
 
-Routine MainMenuRewardButtonHandler::CountDown(double secondsLeft) {
-  const int wholeSeconds = RoundToInt(secondsLeft);
-  for (int left = wholeSeconds; left > 0; --left) {
-    _trophyBoostRemainingTimeLabel->SetText(CountdownText(left));
-    co_await Seconds(1);
-  }
-  if (secondsLeft > wholeSeconds) co_await Seconds(secondsLeft - wholeSeconds);
+Routine MainMenuRewardButtonHandler::CountDown() {
+  co_await TimeManager::CountDownTo(TimeManager::Instance()->GetTrophyBoostEndTime(), [this](TimeSpan left) {
+    _trophyBoostRemainingTimeLabel->SetText(CountdownText(RoundToInt(left.TotalSeconds())));
+  });
   RefreshContent();
 }
 

@@ -19,7 +19,7 @@ class MainMenuRewardButtonHandler final : public Component {
   void Enabling() override;
   void Disabling() override { _countdown.Stop(); }
   void RefreshContent();
-  Routine CountDown(double secondsLeft);
+  Routine CountDown();
 
   Ref<Button> _freeGiftsButton;
   Ref<Button> _trophyBoostButton;

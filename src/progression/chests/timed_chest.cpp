@@ -50,11 +50,7 @@ float TimedChest::TimeLeftSeconds() const {
 }
 
 bool TimedChest::RestartIfClockWentBack() {
-  if (_status != TimedChestStatus::Unlocking ||
-      TimeToUnlock() <= TimeSpan::FromSeconds(_unlockDurationSeconds))
-    return false;
-  StartUnlocking();
-  return true;
+  return _status == TimedChestStatus::Unlocking && TimeManager::BeginAgainIfAhead(_startTime);
 }
 
 void TimedChest::SetOpenableWithAd() {

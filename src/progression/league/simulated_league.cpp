@@ -258,10 +258,7 @@ void SimulatedLeague::EndLeague() {
 // A season that by the game's clock began in the future (a save from before the game kept its own clock, or a
 // damaged one) begins again now, or else it might never end; it lasts one whole season longer at most.
 void SimulatedLeague::CheckLeagueTimer() {
-  if (GetLeagueStartTime() > TimeManager::TimeNow()) {
-    StampStartTime();
-    SaveLeagueData();
-  }
+  if (TimeManager::BeginAgainIfAhead(GetLeagueStartTime(), [this] { StampStartTime(); })) SaveLeagueData();
   if (GetLeagueTimeLeft() < TimeSpan()) LeagueEnd();
 }
 

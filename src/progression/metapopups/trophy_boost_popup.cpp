@@ -36,7 +36,7 @@ void TrophyBoostPopup::Enabling() {
 void TrophyBoostPopup::RefreshContent() {
   const double timeLeft = TimeManager::Instance()->GetTrophyBoostTimeLeft();
   BoostActive(timeLeft > 0);
-  if (timeLeft > 0) Start(TimeLeftTimer(timeLeft));
+  if (timeLeft > 0) Start(TimeLeftTimer());
 }
 
 void TrophyBoostPopup::BoostActive(bool active) {
@@ -49,13 +49,11 @@ void TrophyBoostPopup::BoostActive(bool active) {
   ShowOffer(kGemCost);
 }
 
-// It takes a second at least, so that the last moments of a boost end in the offer too.
-Routine TrophyBoostPopup::TimeLeftTimer(double timeLeft) {
-  int seconds = RoundToInt(timeLeft);
-  do {
-    _remainingTimeText->SetText(CountdownText(seconds));
-    co_await Seconds(1);
-  } while (--seconds > 0);
+// Its end brings back the offer, also after the last moments of a boost.
+Routine TrophyBoostPopup::TimeLeftTimer() {
+  co_await TimeManager::CountDownTo(TimeManager::Instance()->GetTrophyBoostEndTime(), [this](TimeSpan left) {
+    _remainingTimeText->SetText(CountdownText(left.TotalSeconds()));
+  });
   RefreshContent();
 }
 

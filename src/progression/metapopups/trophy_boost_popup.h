@@ -20,7 +20,7 @@ class TrophyBoostPopup : public GemOffer {
   void Enabling() override;
   void RefreshContent();
   void BoostActive(bool active);
-  Routine TimeLeftTimer(double timeLeft);
+  Routine TimeLeftTimer();
 
   Ref<RewardedAdButton> _rewardedAdButton;
   std::vector<Ref<Text>> _rewardedAdButtonLabels;

@@ -139,10 +139,7 @@ void DailyQuestManager::ResetQuests(const std::string& from, const std::string& 
 // a damaged one) keeps its quests and begins its period again now, so it lasts one whole period longer at
 // most.
 void DailyQuestManager::CheckDailyQuestsTimer() {
-  if (GetDailyQuestStartTime() > TimeManager::TimeNow()) {
-    _dailyQuestsDataObject->DailyQuestStartTime = TimeManager::DateTimeToString(TimeManager::TimeNow());
-    Save();
-  }
+  if (TimeManager::BeginAgainIfAhead(_dailyQuestsDataObject->DailyQuestStartTime)) Save();
   if (TimeManager::TimeNow() <= EndTime()) return;
   ResetQuests("Timer", fmt::format("{} Minutes", Config<DailyQuestsConfigScriptable>()->ResetTimerInMinutes));
 }

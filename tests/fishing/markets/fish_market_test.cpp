@@ -109,6 +109,20 @@ TEST(Markets, APeriodThatBeganInTheFutureBeginsAgainNowAndALongOneShowsItsDays) 
               testing::StartsWith("1d 23:5"));
 }
 
+TEST(Markets, ASuspensionEndsThePeriodAndTheBoardCountsByTheClock) {
+  Enter();
+  State()->SetFishMongerFishCount(50);
+  Playtest::Wait(2);
+  Playtest::Skip(300);
+  Playtest::Wait(3);
+  EXPECT_EQ(State()->GetFishMongerFishCount(), 0);
+  const TimeSpan left =
+      State()->GetFishMongerLastStockUpdate() + TimeSpan::FromSeconds(60) - TimeManager::TimeNow();
+  EXPECT_GT(left.TotalSeconds(), 0) << "the period now running began within its length";
+  EXPECT_EQ(FishMarket::OnIsland(0)->Owner().Find("Board/Panel/Timer/Amount")->Get<Text>()->GetText(),
+            fmt::format("00:00:{:02}", CeilToInt(left.TotalSeconds())));
+}
+
 TEST(Markets, OneWithoutAnIntervalCountsAMinute) {
   Enter();
   Spawn("[{use: world/market, FishMarket: {_stockUpdateIntervalInSeconds: 0}}]");

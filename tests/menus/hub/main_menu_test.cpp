@@ -1,7 +1,9 @@
 #include "duels/playsequence/integration_manager.h"
 #include "duels/playsequence/match_data.h"
+#include "duels/screens/reward_item_free_reward.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_inspector.h"
 #include "framework/bootstrap/game_bootstrapper.h"
 #include "framework/tutorial/tutorial_config_scriptable.h"
@@ -134,6 +136,33 @@ TEST_F(MainMenu, TheBoostsCountdownIsReplacedAndRunsOut) {
   boostFor(1.4);
   Playtest::Wait(3);
   EXPECT_FALSE(UiInspector::Locate("BoostTime"));
+}
+
+// Each shows what is left by the game's clock, also after the game was suspended for five minutes.
+TEST_F(MainMenu, CountdownsShowWhatIsLeftAfterASuspension) {
+  TimeManager::Instance()->UpdateTrophyBoostEndTime(TimeManager::TimeNow() + TimeSpan::FromSeconds(600));
+  IntegrationManager::Instance()->ShowTrophyBoost();
+  const auto tile = Spawn(
+      "[{use: prizes/free_tile, RewardItemFreeReward: {_rewardId: FreeReward1, "
+      "_remainingTimeTimerLabel: ./Strip/Label}}]");
+  const Ref<RewardItemFreeReward> reward = tile->Get<RewardItemFreeReward>();
+  reward->Start(reward->TimeLeftTimer(1500));
+  Playtest::Wait(1);
+  Playtest::Skip(300);
+  Playtest::Wait(1);
+
+  const auto textOf = [](Ref<SceneObject> label) { return label->Get<Text>()->GetText(); };
+  const std::pair<std::string, std::string> shown[] = {
+      {textOf(Scenes::FindNamed("BoostTime")->Find("Amount")), "4m 58s"},
+      {textOf(Scenes::FindNamed("TimeLeft")), "4 min 58 sec"},
+      {textOf(tile->Find("Strip/Label")), "19m 58s"},
+  };
+  for (const auto& [text, expected] : shown) EXPECT_EQ(text, expected);
+
+  Playtest::Skip(300);
+  Playtest::Wait(1);
+  EXPECT_FALSE(UiInspector::Locate("BoostTime")) << "the boost ended during the suspension";
+  EXPECT_TRUE(Bot::Find("GetGems") || Bot::Find("Buy")) << "the popup offers it again";
 }
 
 TEST_F(MainMenu, AQuestThatAMatchCompletedIsAnnouncedByABannerThatLeadsToIt) {
