@@ -57,7 +57,9 @@ Routine SaveGameManager::InitializeManager() {
   // in the middle of its change.
   try {
     _lockedOut = !Files::HoldLock(_saveFileDirectory + kLock);
-    if (_lockedOut) StopSaving(fmt::format("another copy of the game is using {}", _saveFileDirectory));
+    if (_lockedOut)
+      StopSaving(fmt::format("another copy of the game is using {}", _saveFileDirectory),
+                 SaveTrouble::AnotherCopy);
   } catch (const std::exception& error) {
     _lockedOut = true;
     StopSaving(fmt::format("the data directory could not be locked: {}", error.what()));
@@ -116,10 +118,18 @@ void SaveGameManager::OnManagerFailed(const std::string& manager) {
   StopSaving(fmt::format("{} could not initialise", manager));
 }
 
-void SaveGameManager::StopSaving(const std::string& why) const {
+void SaveGameManager::StopSaving(const std::string& why, SaveTrouble trouble) const {
   if (!std::exchange(_readOnly, true)) Log::Error("Nothing is saved until the next start: {}", why);
   _unwritten.clear();
+  SetTrouble(trouble);
 }
+
+void SaveGameManager::SetTrouble(SaveTrouble trouble) const {
+  if (_trouble >= SaveTrouble::Stopped && trouble < _trouble) return;
+  if (std::exchange(_trouble, trouble) != trouble) OnTroubleChanged.Raise();
+}
+
+bool SaveGameManager::HoldsDataDirectory() { return !Instance() || !Instance()->_lockedOut; }
 
 void SaveGameManager::Register(const std::string& id, SaveFile file, bool forceResetFile,
                                std::shared_ptr<void> (*makeDefault)()) {
@@ -128,7 +138,11 @@ void SaveGameManager::Register(const std::string& id, SaveFile file, bool forceR
   const Found found = forceResetFile ? Found::Nothing : Restore(file, _saveFileDirectory + id, !_lockedOut);
   // A failed read may have filled a part of it.
   if (found != Found::Record) file.obj = makeDefault();
-  _readOnly = _readOnly || found == Found::Unreadable;
+  if (found == Found::Unreadable) {
+    _readOnly = true;
+    _unwritten.clear();
+    SetTrouble(SaveTrouble::Stopped);
+  }
   _saveFiles.emplace(id, std::move(file));
   if (found == Found::Nothing || found == Found::Damaged) SaveGame(id);
 }
@@ -239,18 +253,25 @@ void SaveGameManager::SaveChanges(bool atAFramesEnd) const {
     // Should the lock's file have been taken away, another copy may have started on the directory since, and
     // the files hold what it saved; or the directory was emptied, and the game begins there anew.
     if (!Files::HoldLock(_saveFileDirectory + kLock)) {
+      _lockedOut = true;
       StopSaving(fmt::format("the lock on {} was taken away, so another copy of the game may have used it",
-                             _saveFileDirectory));
+                             _saveFileDirectory),
+                 SaveTrouble::AnotherCopy);
       return;
     }
     WriteChanges(_unwritten);
     _unwritten.clear();
+    SetTrouble(SaveTrouble::None);
   } catch (const std::exception& error) {
     _nextTry = Clock::RealSeconds() + kSecondsBeforeTryingAgain;
     std::vector<std::string> ids(_unwritten.begin(), _unwritten.end());
     Log::Error("The change to {} was not saved: {}", Join(ids, " and "), error.what());
     // Every later change would go with it, and fail the same way after the cost of writing it.
-    if (dynamic_cast<const TooLargeToRead*>(&error)) StopSaving(error.what());
+    if (dynamic_cast<const TooLargeToRead*>(&error))
+      StopSaving(error.what());
+    else
+      SetTrouble(dynamic_cast<const Files::NoSpace*>(&error) ? SaveTrouble::DiskFull
+                                                             : SaveTrouble::CannotWrite);
   }
 }
 
