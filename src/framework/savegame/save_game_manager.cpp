@@ -31,6 +31,11 @@ class TooLargeToRead : public EngineError {
   using EngineError::EngineError;
 };
 
+// What a record takes in its file, Base64 and all, or a little more; found without making its JSON, which for
+// a large record would take many times the memory of its text. Saving and reading alike hold a record to the
+// bound by this one measure, so that a start reads whatever the game wrote.
+size_t BytesOnDiskAtMost(const Value& record) { return (record.JsonLengthAtMost() + 2) / 3 * 4; }
+
 // A storage key, which cannot lead out of the data directory.
 bool IsRecordName(std::string_view name) {
   if (name == SaveGameManager::kLock || name == SaveGameManager::kJournal) return false;
@@ -215,21 +220,11 @@ void SaveGameManager::DeserializeSaveFile(const SaveFile& file, const std::strin
   if (!record.IsMap()) throw DataError("it holds no record");
   file.codec.read(file.obj.get(), record, {.json = file.options, .leaveOutUnknownKeys = true});
   // Written back it may come out larger than it was read: Base64 for plain JSON, the defaults of the members
-  // that it left out, escapes. Near what a start reads, the game's own next change to it could take it past,
-  // and then no change to it could ever be saved again: a sixteenth of the bound is kept free for play.
-  // Measured, not made: for a large record the JSON would take many times the memory of its text.
-  const size_t length = file.codec.write(file.obj.get(), file.options).JsonLengthAtMost();
-  const size_t written = (length + 2) / 3 * 4;
-  const size_t most = largestRecordBytes - largestRecordBytes / 16;
-  if (written > most)
-    throw DataError(
-        fmt::format("saved back it would take {} bytes, more than a start reads with room to "
-                    "grow ({})",
-                    written, most));
-}
-
-std::string SaveGameManager::Encode(const SaveFile& file) {
-  return Encoding::Base64Encode(file.codec.write(file.obj.get(), file.options).ToJson());
+  // that it left out, escapes. Then no change to it could be saved again.
+  const size_t written = BytesOnDiskAtMost(file.codec.write(file.obj.get(), file.options));
+  if (written > largestRecordBytes)
+    throw DataError(fmt::format("saved back it would take {} bytes, more than a start reads ({})", written,
+                                largestRecordBytes));
 }
 
 std::shared_ptr<void> SaveGameManager::Find(const std::string& id, const std::type_info& type) const {
@@ -287,13 +282,14 @@ void SaveGameManager::WriteChanges(const std::set<std::string>& ids) const {
   try {
     for (const std::string& id : ids) {
       const SaveFile& file = _saveFiles.at(id);
-      const std::string bytes = Encode(file);
+      const Value record = file.codec.write(file.obj.get(), file.options);
       // A start would set it aside as damaged; the files keep the last change that it can read, and this
-      // one is not saved, whole.
-      if (bytes.size() > largestRecordBytes)
-        throw TooLargeToRead(fmt::format("{} would take {} bytes, more than a start reads ({})", id,
-                                         bytes.size(), largestRecordBytes));
-      temporaries.push_back(Files::WriteTemporary(directory + id, bytes));
+      // one is not saved, whole. Measured as a start measures it, so that a start reads whatever is written.
+      const size_t most = BytesOnDiskAtMost(record);
+      if (most > largestRecordBytes)
+        throw TooLargeToRead(fmt::format("{} would take {} bytes, more than a start reads ({})", id, most,
+                                         largestRecordBytes));
+      temporaries.push_back(Files::WriteTemporary(directory + id, Encoding::Base64Encode(record.ToJson())));
     }
     if (ids.size() == 1) {
       Files::Rename(temporaries.front(), directory + *ids.begin());

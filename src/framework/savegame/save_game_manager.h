@@ -36,8 +36,8 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   // No record of the game comes near this: the largest, the league's, holds a few KiB. A file that holds more
   // is set aside as damaged without being read, and so is one that was read but would be written back
   // larger than this.
-  // The game never writes a record that it would refuse to read: a change with a record above this is not
-  // saved at all.
+  // The game never writes a record that it would refuse to read: both ends measure a record alike, and a
+  // change with a record above this is not saved at all.
   static constexpr size_t kLargestRecordBytes = 16 << 20;
   // For tests: a smaller bound in place of that one, for reading and writing alike.
   static void SetLargestRecordBytes(size_t bytes);
@@ -116,8 +116,6 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   static Found Restore(const SaveFile& file, const std::string& path, bool mayMend);
   static void SetAside(const std::string& path);
   static void DeserializeSaveFile(const SaveFile& file, const std::string& json);
-  // What its file holds, Base64 and all.
-  static std::string Encode(const SaveFile& file);
 
   void WriteChanges(const std::set<std::string>& ids) const;
   // A trouble that stops saving for the run stays until the next start; the others go with the next change
