@@ -1048,7 +1048,7 @@ TEST(SaveFiles, AChangeThatIsNotSavedIsSaidOnTheScreenUntilItIs) {
            {"a folder that may not be written", breakTheWallet(EACCES), "The save folder cannot be written.",
             true},
            {"a record too large to read", [] { SaveGameManager::SetLargestRecordBytes(100); },
-            "The game cannot save until it restarts.", false},
+            "Saving is off until the next start.", false},
        }) {
     SCOPED_TRACE(why);
     const auto options = AfterTutorial();
@@ -1067,6 +1067,7 @@ TEST(SaveFiles, AChangeThatIsNotSavedIsSaidOnTheScreenUntilItIs) {
       const auto shown = ShownSaveNotice();
       ASSERT_TRUE(shown);
       EXPECT_TRUE(shown->text.starts_with(notice)) << shown->text;
+      Playtest::Run(fmt::format("shot {}/save_notice_{}.png", PictureFolder(), ReplaceAll(why, " ", "_")));
       EXPECT_THAT(ChangedSince(before, options), testing::IsEmpty());
       Playtest::Run("wait 3");
       EXPECT_TRUE(ShownSaveNotice());
