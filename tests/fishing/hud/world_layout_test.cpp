@@ -589,6 +589,10 @@ TEST_P(WorldLayout, TheSaveNoticeLiesClearOfTheControls) {
     EXPECT_FALSE(LiesOver(notice->pixels, element.pixels)) << "over " << element.object->Path();
   }
   EXPECT_GT(parts, 0) << "the currency bar";
+  // Nor does it hide the player.
+  constexpr float kHeight = 1.7f;
+  for (const Vec3& point : {World::PlayerPosition(), World::PlayerPosition() + kUp * kHeight})
+    EXPECT_FALSE(notice->pixels.Contains(Vec2(Camera::Main()->WorldToScreen(point)))) << "over the player";
 }
 
 TEST_P(WorldLayout, TheCameraKeepsThePlayerTheAimAndTheFloatInSight) {
