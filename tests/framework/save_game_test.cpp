@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/platform/files.h"
+#include "engine/ui/ui_inspector.h"
 #include "fishing/state/fishing_game_manager.h"
 #include "framework/privacy/privacy_manager.h"
 #include "framework/savegame/encoding.h"
@@ -639,13 +640,8 @@ TEST(SaveFiles, OneHoldingFarMoreValuesThanAnyRecordIsSetAsideAndSavingGoesOn) {
 
 // No change to such a record could be saved, at this start or any later one.
 TEST(SaveFiles, OneThatWouldBeWrittenBackLargerThanAStartReadsIsSetAsideAndSavingGoesOn) {
-  // The record's defaults fit, with room for play.
+  // The record's defaults fit.
   constexpr size_t kLargest = 200;
-  const auto record = [](int length) {
-    return fmt::format(
-        R"({{"PseudoAnonymousAnalyticsId":"{}","TOSAgreed":false,"ConsentAsked":false,"ConsentGiven":false}})",
-        std::string(length, 'a'));
-  };
   struct Case {
     std::string why;
     std::string file;
@@ -654,8 +650,9 @@ TEST(SaveFiles, OneThatWouldBeWrittenBackLargerThanAStartReadsIsSetAsideAndSavin
            // Plain JSON, which leaves members out, within the bound; written back it is Base64 and whole.
            {"written back larger",
             fmt::format(R"({{"PseudoAnonymousAnalyticsId":"{}"}})", std::string(70, 'a'))},
-           // As the game writes it, within the bound, but with no room for the game's next change.
-           {"near the bound", Encoding::Base64Encode(record(51))},
+           // Within the bound as it lies, but Base64 of a record that has grown past it.
+           {"Base64 of plain JSON", Encoding::Base64Encode(fmt::format(
+                                        R"({{"PseudoAnonymousAnalyticsId":"{}"}})", std::string(110, 'a')))},
        }) {
     SCOPED_TRACE(why);
     ASSERT_LE(file.size(), kLargest);
@@ -716,6 +713,40 @@ TEST(SaveFiles, ARecordLargerThanAStartReadsIsNeverWrittenNorIsTheRestOfItsChang
     privacy->SetConsentGiven(true);
     EXPECT_EQ(privacy->ReportableCountryCode(), "SE");
   });
+}
+
+// Saving and reading hold a record to one bound by one measure: the largest record that a change may save,
+// of plain or of non-ASCII text, is read back whole at the next start.
+TEST(SaveFiles, WhateverTheGameWritesItsNextStartReadsBack) {
+  constexpr size_t kLargest = 400;
+  for (const std::string& letter : {std::string("a"), std::string("é"), std::string("\x7F")}) {
+    SCOPED_TRACE(letter);
+    const auto options = NewInstall();
+    InOwnProcess([&] {
+      Log::SetPrintedLevel(LogLevel::Fault);
+      SaveGameManager::SetLargestRecordBytes(kLargest);
+      const auto privacy = StartPrivacy(options);
+      privacy->SetTOSAgreed(true);
+      // Longer and longer, until a change is refused.
+      for (std::string id = letter; !Log::Contains("was not saved"); id += letter) {
+        SaveGameManager::Instance()->GetSavefile<PrivacyDataObject>(kKey)->PseudoAnonymousAnalyticsId = id;
+        SaveGameManager::Instance()->SaveGame(kKey);
+      }
+      EXPECT_GT(Files::Size(options.dataDirectory + "/" + kKey), kLargest - 8);
+      EXPECT_LE(Files::Size(options.dataDirectory + "/" + kKey), kLargest);
+    });
+    InOwnProcess([&] {
+      Log::SetPrintedLevel(LogLevel::Fault);
+      SaveGameManager::SetLargestRecordBytes(kLargest);
+      const auto privacy = StartPrivacy(options);
+      EXPECT_FALSE(Log::Contains("starts anew"));
+      EXPECT_TRUE(privacy->TOSAgreed());
+      const std::string& id = privacy->PseudoAnonymousAnalyticsId();
+      EXPECT_GT(id.size(), kLargest / 2);
+      EXPECT_TRUE(id.starts_with(letter) && id.ends_with(letter));
+    });
+    EXPECT_FALSE(Files::Exists(options.dataDirectory + "/" + kKey + ".bad"));
+  }
 }
 
 // Fails in the middle of its start, after it registered its record.
@@ -955,6 +986,107 @@ TEST(SaveFiles, ASecondCopyOnTheSameDirectorySavesNothingAndLeavesTheFirstsChang
     EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Gem), 33);
   });
   EXPECT_FALSE(Files::Exists(journal));
+}
+
+// Every file in the data directory, by its name.
+std::map<std::string, std::string> EveryFile(const Playtest::Options& options) {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : Files::ListTree(options.dataDirectory))
+    files[name] = Files::Read(options.dataDirectory + "/" + name);
+  return files;
+}
+
+// A second copy says so on the screen from its start, over a purchase too, and leaves the first copy's files
+// alone: its records, its event journals, its notes and the id of its install.
+TEST(SaveFiles, ASecondCopySaysOnTheScreenThatNothingIsKeptAndTouchesNoFileOfTheFirst) {
+  const auto options = AfterTutorial();
+  InOwnProcess([&] {
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 2");
+    StaticWrite::ReportBrokenAsync("RewardSprite");
+  });
+  // An id that a copy holding the directory would make anew.
+  Files::Write(options.dataDirectory + "/app-instance-id", "short");
+  const auto before = EveryFile(options);
+  ASSERT_TRUE(before.contains("analytics-studio.jsonl") && before.contains("analytics-firebase.jsonl") &&
+              before.contains("Async.txt"));
+  InOwnProcess([&] {
+    HoldTheDataDirectory(options);
+    Log::SetPrintedLevel(LogLevel::Fault);
+    Playtest::Launch(options);
+    Playtest::Run("start; wait 2");
+    const auto notice = ShownSaveNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text, "The game is open in another window.\nNothing you do here will be kept.");
+    Playtest::Run("tap ShopTab; wait 1.5; tap 25; wait 1.5");
+    EXPECT_TRUE(UiInspector::ShowsText("It's yours!"));
+    EXPECT_TRUE(ShownSaveNotice());
+    StaticWrite::ReportBrokenAsync("Shop Currency Icon");
+    Playtest::Run("wait 3");
+  });
+  EXPECT_EQ(EveryFile(options), before);
+}
+
+// Whatever keeps a change from the disk is said on the screen for as long as it lasts. A disk that takes the
+// change again saves it whole, and the notice goes; a change that no start could read stops saving for the
+// run, and the notice stays.
+TEST(SaveFiles, AChangeThatIsNotSavedIsSaidOnTheScreenUntilItIs) {
+  constexpr const char* kWallet = CurrencyManager::TESSEL_SAVE_FILE_NAME;
+  constexpr const char* kBag = InventoryManager::TESSEL_SAVE_FILE_NAME;
+  struct Case {
+    std::string why;
+    std::function<void()> fail;
+    std::string notice;
+    bool savedOnceMended;
+  };
+  const auto breakTheWallet = [](int error) {
+    return [error] { Files::Break(Files::Step::Write, CurrencyManager::TESSEL_SAVE_FILE_NAME, error); };
+  };
+  for (const auto& [why, fail, notice, savedOnceMended] : std::vector<Case>{
+           {"a full disk", breakTheWallet(ENOSPC), "The disk is full.", true},
+           {"the player's share of the disk used up", breakTheWallet(EDQUOT), "The disk is full.", true},
+           {"a folder that may not be written", breakTheWallet(EACCES), "The save folder cannot be written.",
+            true},
+           {"a record too large to read", [] { SaveGameManager::SetLargestRecordBytes(100); },
+            "Saving is off until the next start.", false},
+       }) {
+    SCOPED_TRACE(why);
+    const auto options = AfterTutorial();
+    WriteSave(
+        options, kWallet,
+        R"({"currencies":[{"Key":0,"Value":{"Key":678,"Value":null}},{"Key":1,"Value":{"Key":30,"Value":null}}]})");
+    InOwnProcess([&] {
+      Log::SetPrintedLevel(LogLevel::Fault);
+      Playtest::Launch(options);
+      Playtest::Run("start; wait 2; tap ShopTab; wait 1.5");
+      EXPECT_FALSE(ShownSaveNotice());
+      const auto before = Records(options);
+      fail();
+      Playtest::Run("tap 25; wait 1.5");
+      EXPECT_TRUE(UiInspector::ShowsText("It's yours!"));
+      const auto shown = ShownSaveNotice();
+      ASSERT_TRUE(shown);
+      EXPECT_TRUE(shown->text.starts_with(notice)) << shown->text;
+      Playtest::Run(fmt::format("shot {}/save_notice_{}.png", PictureFolder(), ReplaceAll(why, " ", "_")));
+      EXPECT_THAT(ChangedSince(before, options), testing::IsEmpty());
+      Playtest::Run("wait 3");
+      EXPECT_TRUE(ShownSaveNotice());
+      Files::Heal();
+      SaveGameManager::SetLargestRecordBytes(SaveGameManager::kLargestRecordBytes);
+      Playtest::Run("wait 2");
+      EXPECT_EQ(ShownSaveNotice().has_value(), !savedOnceMended);
+      if (savedOnceMended)
+        EXPECT_THAT(ChangedSince(before, options), testing::IsSupersetOf({kWallet, kBag}));
+      else
+        EXPECT_THAT(ChangedSince(before, options), testing::IsEmpty());
+    });
+    InOwnProcess([&] {
+      Playtest::Launch(options);
+      Playtest::Run("start; wait 1");
+      EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyAmount(CurrencyIds::Gem), savedOnceMended ? 5 : 30);
+      EXPECT_FALSE(ShownSaveNotice());
+    });
+  }
 }
 
 // Its lock's file taken away or replaced while a copy runs, another can start and take the directory, and may

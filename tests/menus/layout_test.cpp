@@ -262,6 +262,30 @@ TEST_P(MenuLayout, TheLongestNameFitsEachOfItsPlates) {
   ExpectTheLongNameFits("/Name", {"Flag"});
 }
 
+// While another copy holds the saves, the notice says so over the home page, the shop and the popup of a
+// purchase, clear of both bars and of the popup's buttons.
+TEST_P(MenuLayout, TheSaveNoticeLiesClearOfTheBarsAndOfThePopupsButtons) {
+  const Playtest::Options options = At(AfterTutorial());
+  HoldTheDataDirectory(options);
+  StartGame(options);
+  Playtest::Wait(2);
+  for (const auto& [state, script] : std::vector<std::pair<std::string, std::string>>{
+           {"home", ""}, {"shop", "tap ShopTab; wait 1.5"}, {"purchase", "tap 25; wait 1.5"}}) {
+    Playtest::Run(script);
+    TakePicture("save_notice_" + state);
+    const std::optional<SaveNoticeShown> notice = ShownSaveNotice();
+    ASSERT_TRUE(notice) << state;
+    for (const UiElement& element : UiInspector::Elements()) {
+      const std::string path = element.object->Path();
+      const bool guarded = path.starts_with("CurrencyBar/") ||
+                           path.find("/NavigationBar/") != std::string::npos ||
+                           (path.starts_with("Popups/") && element.kind == UiElement::Kind::Tap);
+      EXPECT_FALSE(guarded && Overlap(notice->pixels, element.pixels)) << state << ": over " << path;
+    }
+  }
+  EXPECT_TRUE(UiInspector::ShowsText("It's yours!"));
+}
+
 // Without a window there is no browser, as on a system that has none.
 TEST_P(MenuLayout, AnAddressThatNoBrowserOpensIsShownWhereItWasAskedFor) {
   InOwnProcess([&] {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "engine/core/math.h"
 
 #include "playtest/playtest.h"
 
@@ -10,6 +13,15 @@ namespace Pelorix {
 void WriteSave(const Playtest::Options& options, const std::string& key, const std::string& json);
 // The JSON in a save file.
 std::string ReadSave(const Playtest::Options& options, const std::string& key);
+
+// Takes the data directory's lock as another copy of the game would, for as long as this process runs.
+void HoldTheDataDirectory(const Playtest::Options& options);
+// The on-screen notice that the game is not saving, when it shows: where it is in pixels, and its text.
+struct SaveNoticeShown {
+  Rect pixels;
+  std::string text;
+};
+std::optional<SaveNoticeShown> ShownSaveNotice();
 
 // Options with an empty data directory that lasts over restarts.
 Playtest::Options NewInstall();

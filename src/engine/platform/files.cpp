@@ -38,6 +38,8 @@ std::function<void(Step, const std::string&)>& Watcher() {
 }
 
 [[noreturn]] void Fail(const char* verb, const std::string& path, int error = errno) {
+  if (error == ENOSPC || error == EDQUOT)
+    throw NoSpace(fmt::format("could not {} {}: {}", verb, path, std::strerror(error)));
   throw EngineError(fmt::format("could not {} {}: {}", verb, path, std::strerror(error)));
 }
 

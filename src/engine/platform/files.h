@@ -23,6 +23,11 @@ class TooLarge : public NotAFile {
  public:
   using NotAFile::NotAFile;
 };
+// A step that failed because the disk, or the player's share of it, is full.
+class NoSpace : public EngineError {
+ public:
+  using EngineError::EngineError;
+};
 
 // False only when there is no such file; a failure to tell throws, and a link that leads round in a loop
 // throws NotAFile.

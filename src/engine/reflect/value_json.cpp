@@ -83,6 +83,36 @@ class JsonReader {
   Value _result;
 };
 
+// The length of the well-formed UTF-8 character that starts there, as the library checks it (no overlong
+// forms, surrogates or code points past U+10FFFF); 0 for none.
+size_t Utf8SequenceAt(std::string_view text, size_t at) {
+  const auto byteAt = [&](size_t place) {
+    return place < text.size() ? static_cast<unsigned char>(text[place]) : 0u;
+  };
+  const unsigned lead = byteAt(at);
+  size_t length = 0;
+  unsigned least = 0x80;
+  unsigned most = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) least = 0xA0;
+    if (lead == 0xED) most = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) least = 0x90;
+    if (lead == 0xF4) most = 0x8F;
+  } else {
+    return 0;
+  }
+  for (size_t place = 1; place < length; ++place) {
+    const unsigned next = byteAt(at + place);
+    if (next < (place == 1 ? least : 0x80) || next > (place == 1 ? most : 0xBF)) return 0;
+  }
+  return length;
+}
+
 Json RealToLibrary(double number) {
   if (std::isfinite(number)) return number;
   return std::isnan(number) ? "NaN" : (number > 0 ? "Infinity" : "-Infinity");
@@ -134,10 +164,20 @@ size_t Value::JsonLengthAtMost() const {
   };
   const auto textLength = [](const std::string& text) {
     size_t length = 2;
-    for (const char character : text) {
-      const auto byte = static_cast<unsigned char>(character);
-      // An escape, or a byte that may be a broken sequence written as a replacement character.
-      length += byte < 0x20 ? 6 : byte == '"' || byte == '\\' ? 2 : byte >= 0x80 ? 3 : 1;
+    for (size_t at = 0; at < text.size();) {
+      const auto byte = static_cast<unsigned char>(text[at]);
+      if (byte < 0x80) {
+        // An escape, or the character itself.
+        length += byte < 0x20 ? 6 : byte == '"' || byte == '\\' ? 2 : 1;
+        ++at;
+      } else if (const size_t sequence = Utf8SequenceAt(text, at)) {
+        length += sequence;
+        at += sequence;
+      } else {
+        // A broken sequence is written as a replacement character, of three bytes, for one byte or more.
+        length += 3;
+        ++at;
+      }
     }
     return length;
   };

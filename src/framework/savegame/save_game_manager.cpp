@@ -31,6 +31,11 @@ class TooLargeToRead : public EngineError {
   using EngineError::EngineError;
 };
 
+// What a record takes in its file, Base64 and all, or a little more; found without making its JSON, which for
+// a large record would take many times the memory of its text. Saving and reading alike hold a record to the
+// bound by this one measure, so that a start reads whatever the game wrote.
+size_t BytesOnDiskAtMost(const Value& record) { return (record.JsonLengthAtMost() + 2) / 3 * 4; }
+
 // A storage key, which cannot lead out of the data directory.
 bool IsRecordName(std::string_view name) {
   if (name == SaveGameManager::kLock || name == SaveGameManager::kJournal) return false;
@@ -57,7 +62,9 @@ Routine SaveGameManager::InitializeManager() {
   // in the middle of its change.
   try {
     _lockedOut = !Files::HoldLock(_saveFileDirectory + kLock);
-    if (_lockedOut) StopSaving(fmt::format("another copy of the game is using {}", _saveFileDirectory));
+    if (_lockedOut)
+      StopSaving(fmt::format("another copy of the game is using {}", _saveFileDirectory),
+                 SaveTrouble::AnotherCopy);
   } catch (const std::exception& error) {
     _lockedOut = true;
     StopSaving(fmt::format("the data directory could not be locked: {}", error.what()));
@@ -116,10 +123,18 @@ void SaveGameManager::OnManagerFailed(const std::string& manager) {
   StopSaving(fmt::format("{} could not initialise", manager));
 }
 
-void SaveGameManager::StopSaving(const std::string& why) const {
+void SaveGameManager::StopSaving(const std::string& why, SaveTrouble trouble) const {
   if (!std::exchange(_readOnly, true)) Log::Error("Nothing is saved until the next start: {}", why);
   _unwritten.clear();
+  SetTrouble(trouble);
 }
+
+void SaveGameManager::SetTrouble(SaveTrouble trouble) const {
+  if (_trouble >= SaveTrouble::Stopped && trouble < _trouble) return;
+  if (std::exchange(_trouble, trouble) != trouble) OnTroubleChanged.Raise();
+}
+
+bool SaveGameManager::HoldsDataDirectory() { return !Instance() || !Instance()->_lockedOut; }
 
 void SaveGameManager::Register(const std::string& id, SaveFile file, bool forceResetFile,
                                std::shared_ptr<void> (*makeDefault)()) {
@@ -128,7 +143,11 @@ void SaveGameManager::Register(const std::string& id, SaveFile file, bool forceR
   const Found found = forceResetFile ? Found::Nothing : Restore(file, _saveFileDirectory + id, !_lockedOut);
   // A failed read may have filled a part of it.
   if (found != Found::Record) file.obj = makeDefault();
-  _readOnly = _readOnly || found == Found::Unreadable;
+  if (found == Found::Unreadable) {
+    _readOnly = true;
+    _unwritten.clear();
+    SetTrouble(SaveTrouble::Stopped);
+  }
   _saveFiles.emplace(id, std::move(file));
   if (found == Found::Nothing || found == Found::Damaged) SaveGame(id);
 }
@@ -201,21 +220,11 @@ void SaveGameManager::DeserializeSaveFile(const SaveFile& file, const std::strin
   if (!record.IsMap()) throw DataError("it holds no record");
   file.codec.read(file.obj.get(), record, {.json = file.options, .leaveOutUnknownKeys = true});
   // Written back it may come out larger than it was read: Base64 for plain JSON, the defaults of the members
-  // that it left out, escapes. Near what a start reads, the game's own next change to it could take it past,
-  // and then no change to it could ever be saved again: a sixteenth of the bound is kept free for play.
-  // Measured, not made: for a large record the JSON would take many times the memory of its text.
-  const size_t length = file.codec.write(file.obj.get(), file.options).JsonLengthAtMost();
-  const size_t written = (length + 2) / 3 * 4;
-  const size_t most = largestRecordBytes - largestRecordBytes / 16;
-  if (written > most)
-    throw DataError(
-        fmt::format("saved back it would take {} bytes, more than a start reads with room to "
-                    "grow ({})",
-                    written, most));
-}
-
-std::string SaveGameManager::Encode(const SaveFile& file) {
-  return Encoding::Base64Encode(file.codec.write(file.obj.get(), file.options).ToJson());
+  // that it left out, escapes. Then no change to it could be saved again.
+  const size_t written = BytesOnDiskAtMost(file.codec.write(file.obj.get(), file.options));
+  if (written > largestRecordBytes)
+    throw DataError(fmt::format("saved back it would take {} bytes, more than a start reads ({})", written,
+                                largestRecordBytes));
 }
 
 std::shared_ptr<void> SaveGameManager::Find(const std::string& id, const std::type_info& type) const {
@@ -239,18 +248,25 @@ void SaveGameManager::SaveChanges(bool atAFramesEnd) const {
     // Should the lock's file have been taken away, another copy may have started on the directory since, and
     // the files hold what it saved; or the directory was emptied, and the game begins there anew.
     if (!Files::HoldLock(_saveFileDirectory + kLock)) {
+      _lockedOut = true;
       StopSaving(fmt::format("the lock on {} was taken away, so another copy of the game may have used it",
-                             _saveFileDirectory));
+                             _saveFileDirectory),
+                 SaveTrouble::AnotherCopy);
       return;
     }
     WriteChanges(_unwritten);
     _unwritten.clear();
+    SetTrouble(SaveTrouble::None);
   } catch (const std::exception& error) {
     _nextTry = Clock::RealSeconds() + kSecondsBeforeTryingAgain;
     std::vector<std::string> ids(_unwritten.begin(), _unwritten.end());
     Log::Error("The change to {} was not saved: {}", Join(ids, " and "), error.what());
     // Every later change would go with it, and fail the same way after the cost of writing it.
-    if (dynamic_cast<const TooLargeToRead*>(&error)) StopSaving(error.what());
+    if (dynamic_cast<const TooLargeToRead*>(&error))
+      StopSaving(error.what());
+    else
+      SetTrouble(dynamic_cast<const Files::NoSpace*>(&error) ? SaveTrouble::DiskFull
+                                                             : SaveTrouble::CannotWrite);
   }
 }
 
@@ -266,13 +282,14 @@ void SaveGameManager::WriteChanges(const std::set<std::string>& ids) const {
   try {
     for (const std::string& id : ids) {
       const SaveFile& file = _saveFiles.at(id);
-      const std::string bytes = Encode(file);
+      const Value record = file.codec.write(file.obj.get(), file.options);
       // A start would set it aside as damaged; the files keep the last change that it can read, and this
-      // one is not saved, whole.
-      if (bytes.size() > largestRecordBytes)
-        throw TooLargeToRead(fmt::format("{} would take {} bytes, more than a start reads ({})", id,
-                                         bytes.size(), largestRecordBytes));
-      temporaries.push_back(Files::WriteTemporary(directory + id, bytes));
+      // one is not saved, whole. Measured as a start measures it, so that a start reads whatever is written.
+      const size_t most = BytesOnDiskAtMost(record);
+      if (most > largestRecordBytes)
+        throw TooLargeToRead(fmt::format("{} would take {} bytes, more than a start reads ({})", id, most,
+                                         largestRecordBytes));
+      temporaries.push_back(Files::WriteTemporary(directory + id, Encoding::Base64Encode(record.ToJson())));
     }
     if (ids.size() == 1) {
       Files::Rename(temporaries.front(), directory + *ids.begin());

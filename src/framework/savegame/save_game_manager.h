@@ -10,6 +10,19 @@
 
 namespace Pelorix {
 
+// Why what the player does is not reaching the disk, as the screen tells it. The later ones outweigh the
+// earlier.
+enum class SaveTrouble {
+  None,
+  // The disk refused the last change, which waits and is written whole once the disk takes it.
+  CannotWrite,
+  DiskFull,
+  // Nothing more is saved until the next start.
+  Stopped,
+  // Another copy of the game holds the data directory, or may have held it since this one locked it.
+  AnotherCopy,
+};
+
 // Keeps one file for each data object, named by its storage key and holding the Base64 of its JSON. The owner
 // changes its object in place and calls SaveGame right after; nothing is saved by itself.
 //
@@ -23,8 +36,8 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   // No record of the game comes near this: the largest, the league's, holds a few KiB. A file that holds more
   // is set aside as damaged without being read, and so is one that was read but would be written back
   // larger than this.
-  // The game never writes a record that it would refuse to read: a change with a record above this is not
-  // saved at all.
+  // The game never writes a record that it would refuse to read: both ends measure a record alike, and a
+  // change with a record above this is not saved at all.
   static constexpr size_t kLargestRecordBytes = 16 << 20;
   // For tests: a smaller bound in place of that one, for reading and writing alike.
   static void SetLargestRecordBytes(size_t bytes);
@@ -36,6 +49,14 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   static constexpr const char* kLock = "SaveLock";
   // After the disk refused a change, the frames wait this long before they try it again.
   static constexpr double kSecondsBeforeTryingAgain = 1;
+  // Raised whenever Trouble changes.
+  static inline Event<> OnTroubleChanged;
+
+  // None while every change reaches the disk.
+  SaveTrouble Trouble() const { return _trouble; }
+  // Whether this copy of the game may write in the data directory: not while another copy may hold it. The
+  // event journals and the other files that are only appended to ask this too.
+  static bool HoldsDataDirectory();
 
   // Registers the data object, read from its file or else made with its defaults; it always gives one. Only a
   // missing file is a first start. A file that was read but cannot be used, or something in its place that is
@@ -66,7 +87,7 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   void SaveChanges(bool atAFramesEnd = false) const;
   // Nothing is saved any more until the next start, since what is in memory may be less than what the files
   // hold.
-  void StopSaving(const std::string& why) const;
+  void StopSaving(const std::string& why, SaveTrouble trouble = SaveTrouble::Stopped) const;
 
   // Ends the renames of a change that a kill or a power cut interrupted, as a start does before it reads any
   // record. A journal that makes no sense is taken away, and the change that it would have named is lost
@@ -95,18 +116,20 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   static Found Restore(const SaveFile& file, const std::string& path, bool mayMend);
   static void SetAside(const std::string& path);
   static void DeserializeSaveFile(const SaveFile& file, const std::string& json);
-  // What its file holds, Base64 and all.
-  static std::string Encode(const SaveFile& file);
 
   void WriteChanges(const std::set<std::string>& ids) const;
+  // A trouble that stops saving for the run stays until the next start; the others go with the next change
+  // that reaches the disk.
+  void SetTrouble(SaveTrouble trouble) const;
 
   std::map<std::string, SaveFile> _saveFiles;
   std::string _saveFileDirectory;
   // A file is there that could not be read, or a record grew beyond what a start reads.
   mutable bool _readOnly = false;
-  // Another copy of the game holds the data directory, or it could not be locked: its files are not ours
-  // to touch.
-  bool _lockedOut = false;
+  // Another copy of the game holds the data directory, it could not be locked, or its lock was taken away:
+  // its files are not ours to touch.
+  mutable bool _lockedOut = false;
+  mutable SaveTrouble _trouble = SaveTrouble::None;
   // Saved, and not yet on the disk.
   mutable std::set<std::string> _unwritten;
   // A journal stayed behind: a change was written, and not all of its records took their places.

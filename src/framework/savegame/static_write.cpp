@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
+#include "framework/savegame/save_game_manager.h"
 
 namespace Pelorix::StaticWrite {
 namespace {
@@ -23,6 +24,7 @@ struct AsyncNotes {
 }  // namespace
 
 void WriteToFile(const std::string& txt, const std::string& file) {
+  if (!SaveGameManager::HoldsDataDirectory()) return;
   Files::Append(Application::DataDirectory() + "/" + file, txt + "\n");
 }
 
@@ -30,6 +32,7 @@ void ReportBrokenAsync(const std::string& what) {
   static AsyncNotes notes;
   const std::string line = "Broken Async - " + what;
   try {
+    if (!SaveGameManager::HoldsDataDirectory()) return;
     if (!notes.read) {
       const std::string path = Application::DataDirectory() + "/" + kAsyncFile;
       notes.bytes = Files::Size(path);

@@ -4,7 +4,8 @@
 
 namespace Pelorix::StaticWrite {
 
-// Appends a line to a text file in the data directory. A failure throws EngineError.
+// Appends a line to a text file in the data directory, unless another copy of the game holds it. A failure
+// throws EngineError.
 void WriteToFile(const std::string& txt, const std::string& file);
 
 // Notes in "Async.txt" that a picture did not arrive: "Broken Async - " and `what`, once for good, and only

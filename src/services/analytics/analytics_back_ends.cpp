@@ -4,6 +4,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/random.h"
+#include "framework/savegame/save_game_manager.h"
 
 namespace Pelorix {
 namespace {
@@ -32,7 +33,8 @@ Task<std::string> FirebaseBackEnd::RequestAppInstanceId() {
   }
   if (id.size() != kIdLength) {
     id = ReplaceAll(Random::Guid(), "-", "");
-    Files::Write(path, id);
+    // While another copy holds the directory, this run's id is its own and is kept nowhere.
+    if (SaveGameManager::HoldsDataDirectory()) Files::Write(path, id);
   }
   co_return id;
 }

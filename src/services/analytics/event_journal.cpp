@@ -4,6 +4,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "framework/privacy/privacy_manager.h"
+#include "framework/savegame/save_game_manager.h"
 
 namespace Pelorix {
 
@@ -11,6 +12,8 @@ std::string EventJournal::Path() const { return Application::DataDirectory() + "
 
 void EventJournal::Append(const Value& record) const {
   if (!PrivacyManager::IsInitialized() || !PrivacyManager::Instance()->TOSAgreed()) return;
+  // Its file is the other copy's, which holds the data directory.
+  if (!SaveGameManager::HoldsDataDirectory()) return;
   const std::string line = record.ToJson() + "\n";
   try {
     if (Files::Size(Path()) + line.size() > kLargestFileBytes) {

@@ -16,7 +16,8 @@ class EventJournal {
 
   explicit EventJournal(std::string file) : _file(std::move(file)) {}
 
-  // Writes nothing before the terms are agreed. A failure is logged.
+  // Writes nothing before the terms are agreed, nor while another copy of the game holds the data directory.
+  // A failure is logged.
   void Append(const Value& record) const;
   std::vector<Value> Read() const;
 

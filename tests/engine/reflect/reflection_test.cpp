@@ -104,6 +104,29 @@ TEST(Json, ALengthFoundWithoutWritingIsNeverShort) {
   EXPECT_GE(broken.JsonLengthAtMost(), broken.ToJson().size());
 }
 
+// A save measures a record so both when it writes it and when it reads it back: written and read again, it
+// must never measure more. So text is counted as written, a well-formed character at its own length.
+TEST(Json, ALengthFoundWithoutWritingCountsTextAsWrittenAndNeverGrowsOnceReadBack) {
+  std::string accented;
+  for (int i = 0; i < 100; ++i) accented += "é";
+  for (const std::string& text : {accented, std::string("\u00e5\u20ac\U0001F41F\uFFFD\U0010FFFF")}) {
+    const Value value(text);
+    EXPECT_EQ(value.JsonLengthAtMost(), value.ToJson().size()) << text;
+  }
+  // Overlong forms, surrogates, past U+10FFFF, cut short, stray continuations, bytes that never start one.
+  for (const std::string& text :
+       {std::string("\xC0\x80"), std::string("\xE0\x80\x80"), std::string("\xED\xA0\x80"),
+        std::string("\xF4\x90\x80\x80"), std::string("a\xE2\x82"), std::string("\x80\xBFé"),
+        std::string("\xF5\xFF\xFE"), std::string("\xF0\x9F\x90")}) {
+    const Value value(text);
+    const std::string written = value.ToJson();
+    EXPECT_GE(value.JsonLengthAtMost(), written.size()) << written;
+    const Value readBack = Value::ParseJson(written);
+    EXPECT_EQ(readBack.JsonLengthAtMost(), readBack.ToJson().size()) << written;
+    EXPECT_LE(readBack.JsonLengthAtMost(), value.JsonLengthAtMost()) << written;
+  }
+}
+
 TEST(Json, ASaveLeavesOutAMapEntryWhoseKeyNamesNoMemberAndOnlyThat) {
   const ReadContext save{.leaveOutUnknownKeys = true};
   Tackle tackle;

@@ -568,6 +568,33 @@ void ExpectThePlayerInSight() {
 
 Vec3 FloatPosition() { return Rod::GetCurrentLure()->Get<LureBase>()->FloatPosition(); }
 
+// While another copy holds the saves, the notice says so over the world, clear of the HUD's controls and of
+// the currency bar.
+TEST_P(WorldLayout, TheSaveNoticeLiesClearOfTheControls) {
+  Playtest::Options options = AfterTutorial();
+  options.size = GetParam();
+  WriteSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME, R"({"SinglePlayerFishCount":10})");
+  HoldTheDataDirectory(options);
+  World::Enter(options);
+  Playtest::Wait(1);
+  Picture("save_notice");
+  const std::optional<SaveNoticeShown> notice = ShownSaveNotice();
+  ASSERT_TRUE(notice);
+  for (const auto& [control, rect] : ShownControls())
+    EXPECT_FALSE(LiesOver(notice->pixels, rect)) << "over " << control;
+  int parts = 0;
+  for (const UiElement& element : UiInspector::Elements()) {
+    if (element.object->Path().find("/CurrencyBar/") == std::string::npos) continue;
+    ++parts;
+    EXPECT_FALSE(LiesOver(notice->pixels, element.pixels)) << "over " << element.object->Path();
+  }
+  EXPECT_GT(parts, 0) << "the currency bar";
+  // Nor does it hide the player.
+  constexpr float kHeight = 1.7f;
+  for (const Vec3& point : {World::PlayerPosition(), World::PlayerPosition() + kUp * kHeight})
+    EXPECT_FALSE(notice->pixels.Contains(Vec2(Camera::Main()->WorldToScreen(point)))) << "over the player";
+}
+
 TEST_P(WorldLayout, TheCameraKeepsThePlayerTheAimAndTheFloatInSight) {
   // Seconds in which the camera comes to rest on the aim, which it follows lazily.
   constexpr double kFramingSeconds = 8;
