@@ -45,8 +45,11 @@ void TakeShot(const CommandArguments& arguments) {
 }
 
 const FrameSystem kAfterPreparing(FramePhase::PrepareDraw, &NotePeakCost, 100);
-const PlaytestCommand kStats("stats", &PrintStats);
-const PlaytestCommand kShot("shot", &TakeShot);
+const PlaytestCommand kStats(
+    "stats", "",
+    "prints processor time a frame, draw calls, triangles, objects and memory since the last stats",
+    &PrintStats);
+const PlaytestCommand kShot("shot", "FILE.png", "takes a picture", &TakeShot);
 
 }  // namespace
 }  // namespace Pelorix

@@ -87,9 +87,11 @@ class CommandArguments {
 };
 
 // Adds a command to the scripts' language. Define one at namespace scope. A name may be two words: "until
-// screen".
+// screen". `help` lists every command with its arguments and what it does:
+// `const PlaytestCommand kWait("wait", "SECONDS", "plays on", Wait);`
 struct PlaytestCommand {
-  PlaytestCommand(const char* name, void (*run)(const CommandArguments& arguments));
+  PlaytestCommand(const char* name, const char* arguments, const char* does,
+                  void (*run)(const CommandArguments& arguments));
 };
 
 }  // namespace Pelorix
