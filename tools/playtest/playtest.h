@@ -71,6 +71,19 @@ class Playtest {
   static std::vector<double> TakeFrameMilliseconds();
 };
 
+// What the frames since the last call cost, and what is held now; `stats` prints it.
+struct FrameCosts {
+  size_t frames = 0;
+  double medianMilliseconds = 0;
+  double p99Milliseconds = 0;
+  // The most of any one frame.
+  int drawCalls = 0;
+  int triangles = 0;
+  int objects = 0;
+  double residentMegabytes = 0;
+};
+FrameCosts TakeFrameCosts();
+
 // What follows a command's name.
 class CommandArguments {
  public:
