@@ -29,14 +29,12 @@ double ResidentMegabytes() {
 }
 
 void PrintStats(const CommandArguments&) {
-  std::vector<double> times = Playtest::TakeFrameMilliseconds();
-  std::ranges::sort(times);
-  const DrawCost cost = std::exchange(peakCost, {});
+  const FrameCosts costs = TakeFrameCosts();
   fmt::print(
       "frames={} frame_ms_median={:.3f} frame_ms_p99={:.3f} draw_calls={} triangles={} objects={} "
       "rss_mb={:.1f}\n",
-      times.size(), Percentile(times, 0.5), Percentile(times, 0.99), cost.drawCalls, cost.triangles,
-      SceneObject::LiveCount(), ResidentMegabytes());
+      costs.frames, costs.medianMilliseconds, costs.p99Milliseconds, costs.drawCalls, costs.triangles,
+      costs.objects, costs.residentMegabytes);
 }
 
 void TakeShot(const CommandArguments& arguments) {
@@ -44,9 +42,31 @@ void TakeShot(const CommandArguments& arguments) {
   Renderer::SavePicture(arguments.Text());
 }
 
+}  // namespace
+
+FrameCosts TakeFrameCosts() {
+  std::vector<double> times = Playtest::TakeFrameMilliseconds();
+  std::ranges::sort(times);
+  const DrawCost cost = std::exchange(peakCost, {});
+  return {
+      .frames = times.size(),
+      .medianMilliseconds = Percentile(times, 0.5),
+      .p99Milliseconds = Percentile(times, 0.99),
+      .drawCalls = cost.drawCalls,
+      .triangles = cost.triangles,
+      .objects = int(SceneObject::LiveCount()),
+      .residentMegabytes = ResidentMegabytes(),
+  };
+}
+
+namespace {
+
 const FrameSystem kAfterPreparing(FramePhase::PrepareDraw, &NotePeakCost, 100);
-const PlaytestCommand kStats("stats", &PrintStats);
-const PlaytestCommand kShot("shot", &TakeShot);
+const PlaytestCommand kStats(
+    "stats", "",
+    "prints processor time a frame, draw calls, triangles, objects and memory since the last stats",
+    &PrintStats);
+const PlaytestCommand kShot("shot", "FILE.png", "takes a picture", &TakeShot);
 
 }  // namespace
 }  // namespace Pelorix

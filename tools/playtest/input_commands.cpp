@@ -21,20 +21,23 @@ void TypeText(const CommandArguments& arguments) {
   Playtest::Step();
 }
 
-const PlaytestCommand kWait("wait",
+const PlaytestCommand kWait("wait", "SECONDS", "plays on",
                             [](const CommandArguments& arguments) { Playtest::Wait(arguments.Number(0)); });
-const PlaytestCommand kSkip("skip",
-                            [](const CommandArguments& arguments) { Playtest::Skip(arguments.Number(0)); });
-const PlaytestCommand kPress("press",
+const PlaytestCommand kSkip(
+    "skip", "SECONDS", "as if the app had been suspended that long; less than 0 sets the device's clock back",
+    [](const CommandArguments& arguments) { Playtest::Skip(arguments.Number(0)); });
+const PlaytestCommand kPress("press", "X Y", "puts a finger down, in pixels from the top left",
                              [](const CommandArguments& arguments) { Playtest::Press(PointAt(arguments)); });
-const PlaytestCommand kMove("move",
+const PlaytestCommand kMove("move", "X Y", "moves the finger",
                             [](const CommandArguments& arguments) { Playtest::Move(PointAt(arguments)); });
-const PlaytestCommand kRelease("release", [](const CommandArguments&) { Playtest::Release(); });
-const PlaytestCommand kDrag("drag", [](const CommandArguments& arguments) {
-  Playtest::Drag(PointAt(arguments), PointAt(arguments, 2));
-});
-const PlaytestCommand kKey("key", SetKey);
-const PlaytestCommand kType("type", TypeText);
+const PlaytestCommand kRelease("release", "", "lifts the finger",
+                               [](const CommandArguments&) { Playtest::Release(); });
+const PlaytestCommand kDrag("drag", "X Y X Y", "drags one finger from the first point to the second",
+                            [](const CommandArguments& arguments) {
+                              Playtest::Drag(PointAt(arguments), PointAt(arguments, 2));
+                            });
+const PlaytestCommand kKey("key", "NAME down|up", "presses or lets go of a key", SetKey);
+const PlaytestCommand kType("type", "TEXT", "types the text", TypeText);
 
 }  // namespace
 }  // namespace Pelorix

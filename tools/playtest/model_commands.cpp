@@ -43,7 +43,9 @@ void DrawContactSheet(const CommandArguments& arguments) {
   SavePng(arguments.Word(1), std::move(sheet), columns * kCellPixels, rows * kCellPixels);
 }
 
-const PlaytestCommand kModels("models", DrawContactSheet);
+const PlaytestCommand kModels(
+    "models", "PREFIX FILE.png",
+    "draws the icons of content/models/PREFIX* on one sheet, and lists their triangles", DrawContactSheet);
 
 }  // namespace
 }  // namespace Pelorix

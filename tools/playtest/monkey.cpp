@@ -101,15 +101,18 @@ std::string Place() {
   return popup ? ReplaceAll(popup->Owner().Name(), "(Clone)", "") : GameBootstrapper::ScreenName();
 }
 
-const PlaytestCommand kMonkey("monkey", [](const CommandArguments& arguments) {
-  Monkey monkey;
-  std::set<std::string> places;
-  for (int left = TruncateToInt(arguments.Number(0)); left > 0; --left) {
-    places.insert(Place());
-    monkey.Act();
-  }
-  fmt::print("monkey was at: {}\n", Join({places.begin(), places.end()}, ", "));
-});
+const PlaytestCommand kMonkey(
+    "monkey", "COUNT",
+    "makes random taps, drags, holds, keys and pauses; prints the screens and popups it was at",
+    [](const CommandArguments& arguments) {
+      Monkey monkey;
+      std::set<std::string> places;
+      for (int left = TruncateToInt(arguments.Number(0)); left > 0; --left) {
+        places.insert(Place());
+        monkey.Act();
+      }
+      fmt::print("monkey was at: {}\n", Join({places.begin(), places.end()}, ", "));
+    });
 
 }  // namespace
 }  // namespace Pelorix

@@ -19,7 +19,13 @@
 namespace Pelorix {
 namespace {
 
-using Commands = std::map<std::string, void (*)(const CommandArguments&)>;
+struct Command {
+  std::string arguments;
+  std::string does;
+  void (*run)(const CommandArguments&);
+};
+
+using Commands = std::map<std::string, Command>;
 
 std::vector<double> frameMilliseconds;
 
@@ -56,10 +62,24 @@ void RunCommand(const std::string& line) {
   // Backwards, so that a two-word name is tried before its first word.
   for (auto command = TheCommands().rbegin(); command != TheCommands().rend(); ++command) {
     if (line != command->first && !line.starts_with(command->first + " ")) continue;
-    return command->second(CommandArguments(std::string(Trim(line.substr(command->first.size())))));
+    return command->second.run(CommandArguments(std::string(Trim(line.substr(command->first.size())))));
   }
-  throw PlaytestFailure("there is no such command");
+  std::vector<std::string> names;
+  for (const auto& [name, command] : TheCommands()) names.push_back(name);
+  throw PlaytestFailure(fmt::format("there is no such command; there are {}", Join(names, ", ")));
 }
+
+void PrintHelp(const CommandArguments&) {
+  std::vector<std::pair<std::string, std::string>> lines;
+  size_t widest = 0;
+  for (const auto& [name, command] : TheCommands()) {
+    const std::string& use = lines.emplace_back(Join({name, command.arguments}, " "), command.does).first;
+    widest = std::max(widest, use.size());
+  }
+  for (const auto& [use, does] : lines) fmt::print("{:<{}}  {}\n", Trim(use), widest, does);
+}
+
+const PlaytestCommand kHelp("help", "", "lists every command with its arguments and what it does", PrintHelp);
 
 }  // namespace
 
@@ -178,8 +198,9 @@ double CommandArguments::Number(int index) const {
   throw PlaytestFailure(fmt::format("\"{}\" is no number", Word(index)));
 }
 
-PlaytestCommand::PlaytestCommand(const char* name, void (*run)(const CommandArguments&)) {
-  TheCommands().emplace(name, run);
+PlaytestCommand::PlaytestCommand(const char* name, const char* arguments, const char* does,
+                                 void (*run)(const CommandArguments&)) {
+  TheCommands().emplace(name, Command{arguments, does, run});
 }
 
 }  // namespace Pelorix

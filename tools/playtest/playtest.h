@@ -71,6 +71,19 @@ class Playtest {
   static std::vector<double> TakeFrameMilliseconds();
 };
 
+// What the frames since the last call cost, and what is held now; `stats` prints it.
+struct FrameCosts {
+  size_t frames = 0;
+  double medianMilliseconds = 0;
+  double p99Milliseconds = 0;
+  // The most of any one frame.
+  int drawCalls = 0;
+  int triangles = 0;
+  int objects = 0;
+  double residentMegabytes = 0;
+};
+FrameCosts TakeFrameCosts();
+
 // What follows a command's name.
 class CommandArguments {
  public:
@@ -87,9 +100,11 @@ class CommandArguments {
 };
 
 // Adds a command to the scripts' language. Define one at namespace scope. A name may be two words: "until
-// screen".
+// screen". `help` lists every command with its arguments and what it does:
+// `const PlaytestCommand kWait("wait", "SECONDS", "plays on", Wait);`
 struct PlaytestCommand {
-  PlaytestCommand(const char* name, void (*run)(const CommandArguments& arguments));
+  PlaytestCommand(const char* name, const char* arguments, const char* does,
+                  void (*run)(const CommandArguments& arguments));
 };
 
 }  // namespace Pelorix

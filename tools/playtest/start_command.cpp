@@ -27,7 +27,8 @@ void PlayThroughStartUp(const CommandArguments&) {
   }
 }
 
-const PlaytestCommand kStart("start", PlayThroughStartUp);
+const PlaytestCommand kStart("start", "", "goes through start-up, agreeing to the terms if asked",
+                             PlayThroughStartUp);
 
 }  // namespace
 }  // namespace Pelorix

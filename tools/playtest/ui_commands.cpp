@@ -59,10 +59,16 @@ void ListUi(const CommandArguments&) {
   for (const UiElement& element : UiInspector::Elements()) fmt::print("{}\n", Describe(element));
 }
 
-const PlaytestCommand kTap("tap", Tap);
-const PlaytestCommand kUntilText("until text", UntilText);
-const PlaytestCommand kUntilScreen("until screen", UntilScreen);
-const PlaytestCommand kUi("ui", ListUi);
+const PlaytestCommand kTap("tap", "X Y | TEXT",
+                           "taps pixels from the top left, or the centre of a visible label or named object",
+                           Tap);
+const PlaytestCommand kUntilText("until text", "TEXT",
+                                 "plays until the text is on the screen; fails after 120 s of game time",
+                                 UntilText);
+const PlaytestCommand kUntilScreen("until screen", "NAME",
+                                   "plays until that screen; fails after 120 s of game time", UntilScreen);
+const PlaytestCommand kUi("ui", "", "prints the screen's name, then every visible text and tappable thing",
+                          ListUi);
 
 }  // namespace
 }  // namespace Pelorix

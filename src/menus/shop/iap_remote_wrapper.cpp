@@ -1,6 +1,7 @@
 #include "menus/shop/iap_remote_wrapper.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/format.h"
 #include "framework/remoteconfig/remote_manager.h"
@@ -57,13 +58,13 @@ void IAPRemoteWrapper::LoadRemotes() {
   if (remote->GetJsonFromRemote(IAP_SETTINGS_REMOTE_KEY).empty()) return;
 
   _loadedIAPs.clear();
+  // Purchases are found by their id whatever its case: a second entry of a product would show one price and
+  // be sold at another. The ids seen so far are kept, so that a long catalogue is read in one pass.
+  std::unordered_set<std::string> ids;
   for (const std::string& json : remote->GetJsonsFromRemote(IAP_PREFIX_REMOTE_KEY)) {
     const auto entry = RemoteManager::ReadJsonToObject<RemoteConfigInAppPurchase>(json);
     if (!entry || !IsSaleable(*entry)) continue;
-    // Purchases are found by their id whatever its case: a second entry of a product would show one price
-    // and be sold at another.
-    const std::string id = ToLower(entry->iapId);
-    if (std::ranges::any_of(_loadedIAPs, [&](const auto& loaded) { return ToLower(loaded.iapId) == id; })) {
+    if (!ids.insert(ToLower(entry->iapId)).second) {
       Log::Error("The shop lists {} more than once; only its first entry is sold", entry->iapId);
       continue;
     }

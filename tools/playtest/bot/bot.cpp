@@ -52,7 +52,9 @@ void PlayCommand(const CommandArguments& arguments) {
   fmt::print("bot played {} minutes: {}\n", arguments.Number(0), bot.Summary());
 }
 
-const PlaytestCommand kPlay("bot play", PlayCommand);
+const PlaytestCommand kPlay("bot play", "MINUTES [keyboard]",
+                            "finishes the tutorial, then plays like a person and prints what it achieved",
+                            PlayCommand);
 
 }  // namespace
 

@@ -78,7 +78,10 @@ void TutorialCommand(const CommandArguments& arguments) {
 }
 
 const Habit kTakeLesson("take a lesson", Habit::Priority::Lesson, TakeLesson);
-const PlaytestCommand kTutorial("bot tutorial", TutorialCommand);
+const PlaytestCommand kTutorial(
+    "bot tutorial", "[STAGE]",
+    "follows the tutorial's pointers, from wherever the game stands, to its end or to that stage",
+    TutorialCommand);
 
 }  // namespace
 

@@ -64,7 +64,10 @@ void SittingCommand(const CommandArguments& arguments) {
   PrintStanding();
 }
 
-const PlaytestCommand kSitting("bot sitting", SittingCommand);
+const PlaytestCommand kSitting(
+    "bot sitting", "MINUTES",
+    "plays until then, counted from the launch, and prints the figures that scripts/pace reads",
+    SittingCommand);
 
 }  // namespace
 

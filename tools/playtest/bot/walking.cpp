@@ -126,7 +126,7 @@ void WalkCommand(const CommandArguments& arguments) {
 }
 
 const Habit kFindShore("find a shore", Habit::Priority::Idle, LookForShore);
-const PlaytestCommand kWalk("walk", WalkCommand);
+const PlaytestCommand kWalk("walk", "X Z", "walks the player towards that point of the world", WalkCommand);
 
 }  // namespace
 
