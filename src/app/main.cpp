@@ -1,10 +1,12 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <new>
 #include <random>
 #include <thread>
 
 #include "app/launch.h"
+#include "engine/core/memory.h"
 #include "engine/platform/application.h"
 #include "engine/platform/random.h"
 #include "engine/platform/window.h"
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
 
   try {
     Pelorix::Play(options);
+  } catch (const std::bad_alloc&) {
+    Pelorix::EndForWantOfMemory();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "fishing-game: %s\n", error.what());
     return 1;

@@ -754,7 +754,8 @@ class BrokenManager : public GenericManager<BrokenManager> {
   Routine InitializeManager() override {
     co_await UntilInitialized<SaveGameManager>();
     SaveGameManager::Instance()->InitializeSaveFile<PrivacyExtraDataObject>("TesselBrokenDataObject");
-    throw std::bad_alloc();
+    // Not for want of memory, which ends the run.
+    throw EngineError("the start broke off");
   }
 };
 REGISTER_TYPE(BrokenManager);

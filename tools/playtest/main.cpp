@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <new>
 
+#include "engine/core/memory.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "playtest/playtest.h"
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
     if (script != "-") Playtest::Run(Files::Read(script));
     for (std::string line; script == "-" && std::getline(std::cin, line);) Playtest::Run(line);
     Application::Quit();
+  } catch (const std::bad_alloc&) {
+    EndForWantOfMemory();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "playtest: %s\n", error.what());
     return 1;

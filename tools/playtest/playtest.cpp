@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <new>
 
 #include "app/launch.h"
 #include "engine/core/format.h"
@@ -178,6 +179,8 @@ void Playtest::Run(const std::string& script) {
     if (line.empty() || line.starts_with('#')) continue;
     try {
       RunCommand(line);
+    } catch (const std::bad_alloc&) {
+      throw;
     } catch (const std::exception& error) {
       throw PlaytestFailure(fmt::format("{}: {}", line, error.what()));
     }

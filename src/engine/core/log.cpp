@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <new>
 #include <utility>
 
+#include "engine/core/memory.h"
 #include "engine/core/ref.h"
 
 namespace Pelorix {
@@ -64,15 +66,21 @@ std::vector<std::string> Log::TakeFaults() { return std::exchange(TheLog().fault
 bool Log::HasFaults() { return !TheLog().faults.empty(); }
 
 void ReportEscapedError(const Object* source) {
-  std::string what = "an unknown error";
+  // Without the memory that it asked for, no operation can be trusted to have left things whole.
+  if (IsWantOfMemory(std::current_exception())) EndForWantOfMemory();
   try {
-    throw;
-  } catch (const std::exception& error) {
-    what = error.what();
-  } catch (...) {
-    // The default text says all that is known.
+    std::string what = "an unknown error";
+    try {
+      throw;
+    } catch (const std::exception& error) {
+      what = error.what();
+    } catch (...) {
+      // The default text says all that is known.
+    }
+    Log::Write(LogLevel::Fault, source ? source->Path() + ": " + what : what);
+  } catch (const std::bad_alloc&) {
+    EndForWantOfMemory();
   }
-  Log::Write(LogLevel::Fault, source ? source->Path() + ": " + what : what);
 }
 
 }  // namespace Pelorix

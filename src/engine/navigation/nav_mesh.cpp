@@ -3,11 +3,21 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/memory.h"
+
 namespace Pelorix {
 namespace {
+
+// Detour tells of a null from its allocator only as a query or a mesh that failed.
+const bool kDetourAllocator = [] {
+  dtAllocSetCustom([](size_t bytes, dtAllocHint) { return AllocateOrEnd(bytes); },
+                   [](void* memory) { std::free(memory); });
+  return true;
+}();
 
 constexpr int kSearchNodes = 8192;
 constexpr int kLongestPathPolygons = 1024;

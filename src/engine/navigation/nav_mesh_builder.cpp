@@ -3,12 +3,23 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
+#include <recastnavigation/RecastAlloc.h>
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/memory.h"
+
 namespace Pelorix {
 namespace {
+
+// Recast tells of a null from its allocator only as a build that failed.
+const bool kRecastAllocator = [] {
+  rcAllocSetCustom([](size_t bytes, rcAllocHint) { return AllocateOrEnd(bytes); },
+                   [](void* memory) { std::free(memory); });
+  return true;
+}();
 
 constexpr float kCellHeight = 0.05f;
 constexpr float kMergedRegionArea = 40;

@@ -2,10 +2,20 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdlib>
+
+#include "engine/core/memory.h"
 #include "engine/physics/collider.h"
 
 namespace Pelorix {
 namespace {
+
+// Bullet takes whatever its allocator gives, a null too.
+const bool kBulletAllocator = [] {
+  btAlignedAllocSetCustom([](size_t bytes) { return AllocateOrEnd(bytes); },
+                          [](void* memory) { std::free(memory); });
+  return true;
+}();
 
 constexpr float kTouchingDistance = 0.01f;
 constexpr float kSmallestHalfSize = 0.001f;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/core/ordered_map.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
@@ -155,6 +156,9 @@ void Window::Open(const char* title, int width, int height) {
   }
   Create(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   isVisible = true;
+  SetFarewell([](const char* message) noexcept {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window), message, window);
+  });
   UpdateScreenSize();
 }
 

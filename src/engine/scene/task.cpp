@@ -1,5 +1,6 @@
 #include "engine/scene/task.h"
 
+#include "engine/core/memory.h"
 #include "engine/scene/scheduler.h"
 
 namespace Pelorix {
@@ -48,6 +49,8 @@ void TaskPromiseBase::FinishAndFree::await_suspend(std::coroutine_handle<> self)
 }
 
 void TaskPromiseBase::unhandled_exception() {
+  // Not kept until someone asks: whoever awaits may take any error for a refusal that it can go on from.
+  if (IsWantOfMemory(std::current_exception())) EndForWantOfMemory();
   state->error = std::current_exception();
   state->source = pinned;
 }

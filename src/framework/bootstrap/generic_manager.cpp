@@ -1,7 +1,9 @@
 #include "framework/bootstrap/generic_manager.h"
 
+#include <new>
 #include <optional>
 
+#include "engine/core/memory.h"
 #include "framework/bootstrap/game_bootstrapper.h"
 
 namespace Pelorix {
@@ -30,6 +32,9 @@ Routine ManagerBase::InitializeWithoutHoldingUp() {
   std::optional<std::string> fault;
   try {
     co_await InitializeManager();
+  } catch (const std::bad_alloc&) {
+    // Without the memory that it asked for, the game does not play on.
+    EndForWantOfMemory();
   } catch (const std::exception& error) {
     fault = error.what();
   } catch (...) {
