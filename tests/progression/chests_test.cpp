@@ -255,8 +255,8 @@ TEST(Chests, APackCoveredByAnotherPopupGoesOnFromTheSameCard) {
     return texts;
   };
   const std::vector<std::string> firstCard = shown();
-  // The first card and its count, "x6" or so.
-  EXPECT_THAT(firstCard, Contains(testing::StartsWith("x")));
+  // The first card and its count: "x6" or so, or "6" for a card that is new.
+  EXPECT_THAT(firstCard, Contains(testing::MatchesRegex("x?[0-9]+")));
   Interrupt();
   Playtest::Wait(1);
   EXPECT_EQ(shown(), firstCard);
