@@ -28,6 +28,60 @@ TEST(ShippedContent, EveryTextKeyInTheCodeHasAText) {
   }
 }
 
+// The shipped content with one file edited: every other entry is a link to the shipped one.
+void UseContentWithEdit(const std::string& file, const std::string& from, const std::string& to) {
+  const std::filesystem::path shipped = std::filesystem::canonical(Application::ContentDirectory());
+  const std::filesystem::path root = Playtest::MakeTemporaryDirectory();
+  std::filesystem::path within;
+  for (const std::filesystem::path& part : std::filesystem::path(file)) {
+    for (const auto& entry : std::filesystem::directory_iterator(shipped / within)) {
+      if (entry.path().filename() != part)
+        std::filesystem::create_symlink(entry.path(), root / within / entry.path().filename());
+    }
+    within /= part;
+    if (within != file) std::filesystem::create_directory(root / within);
+  }
+  std::string text = Files::Read((shipped / file).string());
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << file << " has no " << from;
+  Files::Write((root / file).string(), text.replace(at, from.size(), to));
+  Application::Configure({.dataDirectory = Application::DataDirectory(), .contentDirectory = root});
+}
+
+struct Edit {
+  std::string name, file, from, to, problem;
+};
+
+void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.name; }
+
+class ContentCheckOfAnEdit : public testing::TestWithParam<Edit> {};
+
+TEST_P(ContentCheckOfAnEdit, NamesWhatIsWrong) {
+  Playtest::Prepare({});
+  Log::SetPrintedLevel(LogLevel::Fault);
+  UseContentWithEdit(GetParam().file, GetParam().from, GetParam().to);
+  EXPECT_THAT(ContentCheck::Run(), testing::ElementsAre(testing::HasSubstr(GetParam().problem)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, ContentCheckOfAnEdit,
+    testing::Values(
+        // A label placed on the canvas without the camera stays put in the middle of the screen.
+        Edit{"LabelWithoutCamera", "scenes/FishingWorld.yaml",
+             "    Label6.UIFollower._worldCamera: /Camera\n", "",
+             "BridgeLabels/Label6 (UIFollower): a follower with a _canvas needs a _worldCamera"},
+        Edit{"NegativeHP", "config/fish/species.yaml", "HP: 40,", "HP: -5,", "its HP of -5 must be above 0"},
+        Edit{"NoHP", "config/fish/species.yaml", "HP: 40,", "HP: 0,", "its HP of 0 must be above 0"},
+        Edit{"NoPullForce", "config/fish/species.yaml", "PullForce: 5.5, EscapeTime: 4.5",
+             "PullForce: 0, EscapeTime: 4.5", "its PullForce of 0 must be above 0"},
+        Edit{"NegativeTargetWidth", "config/fish/species.yaml", "TargetWidth: 390", "TargetWidth: -390",
+             "its TargetWidth of -390"},
+        Edit{"NegativeWeight", "config/fish/species.yaml", "MinWeight: 0.05,", "MinWeight: -0.05,",
+             "its MinWeight of -0.05"},
+        Edit{"NegativeCoins", "config/fish/species.yaml", "CoinMultiplier: 0.35,\n    HP: 40",
+             "CoinMultiplier: -1,\n    HP: 40", "its CoinMultiplier of -1 must be at least 0"}),
+    [](const testing::TestParamInfo<Edit>& info) { return info.param.name; });
+
 TEST(ShippedContent, TheGameStarts) {
   Playtest::Launch({});
   Playtest::Run("start; wait 2");

@@ -29,7 +29,7 @@ void BringOver(AICharacter& fisher) {
 void SendAllAway() {
   for (const auto& fisher : Fishers()) {
     fisher->SetAIState(Null);
-    fisher->WarpAgent(World::MarketPad(World::kIslandCount - 1));
+    fisher->WarpAgent(World::MarketPad(World::IslandCount() - 1));
   }
   Playtest::Step(2);
 }

@@ -114,6 +114,8 @@ TEST(Duel, IsLostByWalkingOutOfTheDuelArea) {
 
 TEST(Duel, HidesTheWayToTheMarketWhileItLasts) {
   World::Enter();
+  // The walk to a fisher may cross a market's pad, which would buy from the bag; a full market buys nothing.
+  World::State()->SetFishMongerFishCount(FishingGameManager::GetFishMongerMaxFishCount());
   while (!World::State()->IsFishBagFull()) {
     World::State()->AddFishToBag(MakeShared<FishDataObject>(FishIds::Fish3, 1, 0), false);
   }
@@ -121,6 +123,7 @@ TEST(Duel, HidesTheWayToTheMarketWhileItLasts) {
   EXPECT_TRUE(ShowsTheWayToTheMarket());
   Bot bot;
   StartADuel(bot);
+  ASSERT_TRUE(World::State()->IsFishBagFull()) << "sold on the way to the duel";
   EXPECT_FALSE(ShowsTheWayToTheMarket());
   WaitForResults();
   Claim(bot);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/template.h"
 #include "fishing/islands/bridge.h"
+#include "fishing/islands/island_trigger.h"
 #include "fishing/markets/fish_market.h"
 #include "fishing/player/nav_mesh_character_controller.h"
 #include "fishing/player/player_character.h"
@@ -14,7 +17,21 @@
 // What the tests of the islands, the markets and the player share.
 namespace Pelorix::World {
 
-inline constexpr int kIslandCount = 7;
+// As many as the archipelago has; each has a trigger of its own.
+inline int IslandCount() {
+  return int(Template("world/archipelago").Root().GetAllInChildren<IslandTrigger>(true).size());
+}
+
+// The sea that the islands' triggers cover, from the least x and z to the greatest.
+inline std::pair<Vec3, Vec3> IslandBounds() {
+  Vec3 least(kInfinity), greatest(-kInfinity);
+  for (const Ref<IslandTrigger>& island : Scenes::FindAll<IslandTrigger>()) {
+    const float radius = island->Owner().Get<SphereCollider>()->Radius() * island->Owner().WorldScale().x;
+    least = glm::min(least, island->Owner().Position() - Vec3(radius));
+    greatest = glm::max(greatest, island->Owner().Position() + Vec3(radius));
+  }
+  return {least, greatest};
+}
 
 inline void Enter(Playtest::Options options = AfterTutorial()) {
   options.scene = "FishingWorld";

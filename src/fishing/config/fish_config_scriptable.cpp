@@ -1,5 +1,7 @@
 #include "fishing/config/fish_config_scriptable.h"
 
+#include <fmt/format.h>
+
 #include "engine/engine.h"
 #include "engine/reflect/content_check.h"
 #include "fishing/fish/fish.h"
@@ -32,6 +34,22 @@ void FishConfigScriptable::Check(ContentCheck& check) const {
     check.Problem("needs a MaxWeight above its MinWeight, and a WeightMultiplier");
   if (MovementTimer <= 0 || TargetWidth >= 950 || EscapeTime <= 2)
     check.Problem("the mini-game needs a MovementTimer, a TargetWidth below 950 and an EscapeTime above 2");
+  // What no fish can be: a fight of no length, a bobber that never moves, a zone of no width, a fish that
+  // weighs nothing, or one that costs coins to sell.
+  struct Least {
+    const char* field;
+    float value;
+    float least;
+    bool orEqual;
+  };
+  for (const auto& [field, value, least, orEqual] :
+       {Least{"HP", HP, 0, false}, Least{"PullForce", PullForce, 0, false},
+        Least{"TargetWidth", TargetWidth, 0, false}, Least{"MinWeight", MinWeight, 0, false},
+        Least{"CoinMultiplier", CoinMultiplier, 0, true}}) {
+    if (orEqual ? value < least : value <= least)
+      check.Problem(
+          fmt::format("its {} of {} must be {} {}", field, value, orEqual ? "at least" : "above", least));
+  }
   if (!FishPrefab) return;
   const Ref<Fish> model = FishPrefab.Root().Get<Fish>();
   if (!model || model->FishId() != FishId) check.Problem("its FishPrefab is not a Fish of this species");

@@ -93,6 +93,10 @@ void UIFollower::Describe(Type<UIFollower>& type) {
 
 void UIFollower::Check(ContentCheck& check) const {
   if (!Owner().Get<CanvasGroup>()) check.Problem("a follower needs a CanvasGroup on its object");
+  // One that is given its canvas here, and not by code in Setup, must be given the camera too: without one it
+  // never moves from where it was laid out.
+  if (_canvas && !_worldCamera)
+    check.Problem("a follower with a _canvas needs a _worldCamera, the scene's camera, or it never moves");
 }
 
 void UIFollower::Setup(const Ref<Canvas>& canvas, const Ref<Camera>& worldCamera,

@@ -67,7 +67,7 @@ class WorldLayout : public testing::TestWithParam<const char*> {
 void SendAllAway() {
   for (const auto& fisher : Fishers()) {
     fisher->SetAIState(Null);
-    fisher->WarpAgent(World::MarketPad(World::kIslandCount - 1));
+    fisher->WarpAgent(World::MarketPad(World::IslandCount() - 1));
   }
   Playtest::Step(2);
 }
@@ -292,7 +292,7 @@ TEST_P(WorldLayout, AFisherStopsABodysWidthAwayFromThePlayer) {
   }
   Picture("fisher-stops");
   fisherman->SetAIState(Null);
-  fisherman->WarpAgent(World::MarketPad(World::kIslandCount - 1));
+  fisherman->WarpAgent(World::MarketPad(World::IslandCount() - 1));
   player->SetDuelPartner(nullptr);
 
   // One who comes looking for a duel.

@@ -1,6 +1,10 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "fishing/spots/fishing_spot.h"
+#include "gamedata/presentation/player_profile_wrapper_scriptable.h"
+#include "gamedata/profile/player_profile_scriptable.h"
+#include "gamedata/registry/game_wrapper.h"
+#include "progression/trophyroad/trophy_road_config_scriptable.h"
 #include "support/world_fixture.h"
 
 namespace Pelorix {
@@ -24,7 +28,7 @@ Ref<SceneObject> SurfaceAt(const Vec3& point) {
 TEST(Islands, EachBridgeOpensTheNextIslandAndNoMore) {
   Enter();
   NavAreaMask areas = NavAreaBit(0);
-  for (int island = 1; island < kIslandCount; ++island) {
+  for (int island = 1; island < IslandCount(); ++island) {
     SCOPED_TRACE(island);
     const Ref<Bridge> bridge = BridgeTo(island);
     EXPECT_TRUE(CanReach(bridge->Owner().Position(), areas));
@@ -34,6 +38,31 @@ TEST(Islands, EachBridgeOpensTheNextIslandAndNoMore) {
     if (island == 1) continue;
     EXPECT_GT(bridge->AmountLeft(), BridgeTo(island - 1)->AmountLeft());
     EXPECT_GE(bridge->LevelRequirement(), BridgeTo(island - 1)->LevelRequirement());
+  }
+}
+
+// Island n is stage n: the trophy road opens it, the profile moves on to it at the same count when the road
+// is off, and the menus show its name and picture.
+TEST(Islands, EachIsAStageThatTheTrophyRoadOpens) {
+  Enter();
+  const auto profile = Config<PlayerProfileScriptable>();
+  const auto names = Config<PlayerProfileWrapperScriptable>();
+  const auto& road = Config<TrophyRoadConfigScriptable>()->rewardInfos;
+  for (int island = 0; island < IslandCount(); ++island) {
+    EXPECT_TRUE(names->TryGetStageName(island) && names->TryGetStageAssetReference(island))
+        << "island " << island
+        << " has no stage with a name and a picture in config/wrappers/player_profile.yaml";
+    if (island == 0) continue;
+    const auto step = std::ranges::find_if(road, [&](const TrophyRoadRewardInfo& info) {
+      return info.rewardType == TrophyRoadRewardType::UnlockStage && info.stageId == island;
+    });
+    if (step == road.end()) {
+      ADD_FAILURE() << "no step of config/tuning/trophy_road.yaml unlocks stage " << island;
+      continue;
+    }
+    EXPECT_EQ(profile->GetTrophiesToReach(island - 1), step->requiredTrophies)
+        << "stage " << island - 1
+        << " of config/tuning/player_profile.yaml moves on at another count than the road";
   }
 }
 
@@ -50,9 +79,12 @@ TEST(Islands, TheFirstHasThePlacesThatTheTutorialNeeds) {
 
 TEST(Islands, WhereverOneCanStandThereIsGroundBelowAndEveryCastLands) {
   Enter();
+  // The piers reach out beyond the islands' triggers.
+  const Vec3 pier(6);
+  const auto [least, greatest] = IslandBounds();
   int places = 0;
-  for (float x = -40; x < 45; x += 1.3f) {
-    for (float z = -215; z < 30; z += 1.3f) {
+  for (float x = least.x - pier.x; x < greatest.x + pier.x; x += 1.3f) {
+    for (float z = least.z - pier.z; z < greatest.z + pier.z; z += 1.3f) {
       const std::optional<Vec3> place = Navigation::Sample({x, 0.3f, z}, 0.6f);
       if (!place) continue;
       ++places;

@@ -152,9 +152,13 @@ TEST_F(Catching, ClosingThePanelMovesTheTutorialOn) {
                                 {Step9, Step11},
                                 {Step16, Step17},
                                 {Step21, Step22}}) {
-    Playtest::Until("the cast button", CanCast, 5);
-    ASSERT_TRUE(AimAndCast(_bot));
-    Playtest::Until("the catch panel", [&] { return !ReelIn(_bot) && _game->IsShowingCatch(); });
+    // The bot's hands may lose a fight, whose fish is then cast for again: a lost fish is no catch.
+    do {
+      Playtest::Until("the cast button", CanCast, 5);
+      ASSERT_TRUE(AimAndCast(_bot));
+      Playtest::Until("the end of the fight",
+                      [&] { return !ReelIn(_bot) && (_game->IsShowingCatch() || CanCast()); });
+    } while (!_game->IsShowingCatch());
     TutorialManager::Instance()->SetTutorialStage(from);
     Playtest::Run("wait 1; tap OK");
     EXPECT_EQ(CurrentTutorialStage(), to);

@@ -300,7 +300,7 @@ TEST_F(RunningGame, TheBotClaimsTheWholeRoadAndWithItTheStagesAndTheQuestsPage) 
        ++turn)
     bot.TakeTurn();
   EXPECT_TRUE(std::ranges::all_of(Steps(), isClaimed));
-  EXPECT_EQ(Profile().GetStage(), World::kIslandCount - 1);
+  EXPECT_EQ(Profile().GetStage(), World::IslandCount() - 1);
   Playtest::Run("wait 1; tap QuestsTab; wait 2");
   EXPECT_EQ(MenuHandler::ActiveMenu, MenuIds::DailyQuests);
 }
