@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
@@ -90,7 +92,12 @@ Routine FishMarket::CountStockPeriods() {
         game->GetFishMongerLastStockUpdate() + TimeSpan::FromSeconds(_stockUpdateIntervalInSeconds);
     co_await TimeManager::CountDownTo(
         end, [this](TimeSpan left) { _stockTimerText->SetText(StockTimerText(left)); });
-    game->SetFishMongerLastStockUpdate(TimeManager::TimeNow());
+    // After a suspension, the period now running began where the periods that passed meanwhile end, as it
+    // does for a start after as long a time away.
+    const double late = (TimeManager::TimeNow() - end).TotalSeconds();
+    const double ended =
+        _stockUpdateIntervalInSeconds > 0 && late > 0 ? std::floor(late / _stockUpdateIntervalInSeconds) : 0;
+    game->SetFishMongerLastStockUpdate(end + TimeSpan::FromSeconds(ended * _stockUpdateIntervalInSeconds));
     SetStock(0);
   }
 }

@@ -85,7 +85,8 @@ Shared<RewardConfigScriptable> DailyLeagueManager::GetDailyLeagueReward(int plac
 void DailyLeagueManager::LeagueEnd() {
   DailyLeagueDataObject& data = *_leagueDataObject;
   if (!std::exchange(data.Active, false)) return;
-  SortLeague();
+  // The place paid is the one that the table shows.
+  SortLeague(Ties::StayAsShown);
   data.PlayerReward = GetDailyLeagueReward(data.PlayerStats.placement);
   BadgeManager::Instance()->AddNavigationNotification(MenuIds::League, "Daily tournament has ended!");
   leagueEndEvent.Raise();

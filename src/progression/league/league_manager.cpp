@@ -116,7 +116,8 @@ SeasonResult LeagueManager::ResultOf(int placement) const {
 void LeagueManager::LeagueEnd() {
   LeagueDataObject& data = *_leagueDataObject;
   StampStartTime();
-  SortLeague();
+  // The place paid is the one that the table shows.
+  SortLeague(Ties::StayAsShown);
   data.PlayerReward = GetLeagueReward(data.PlayerStats.placement);
   const SeasonResult result = ResultOf(data.PlayerStats.placement);
   data.UncheckedPromotions.push_back(static_cast<int>(result));

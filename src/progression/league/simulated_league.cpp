@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/engine.h"
 #include "engine/platform/clock.h"
@@ -103,11 +104,15 @@ LeagueEntry& SimulatedLeague::PlayerRow() const {
   return rows.at(std::ranges::find_if(rows, &LeagueEntry::isPlayer) - rows.begin());
 }
 
-void SimulatedLeague::SortLeague() {
+void SimulatedLeague::SortLeague(Ties ties) {
   LeagueRecord& record = Record();
-  // Sorted upwards and then reversed, so that tied rows take turns in front.
-  std::ranges::stable_sort(record.Participants, {}, &LeagueEntry::score);
-  std::ranges::reverse(record.Participants);
+  if (ties == Ties::TakeTurns) {
+    // Sorted upwards and then reversed, so that tied rows change places.
+    std::ranges::stable_sort(record.Participants, {}, &LeagueEntry::score);
+    std::ranges::reverse(record.Participants);
+  } else {
+    std::ranges::stable_sort(record.Participants, std::greater{}, &LeagueEntry::score);
+  }
   record.LeagueLastCheckTime = TimeManager::TimeNow().ToIso();
 
   int placement = 0;
@@ -236,7 +241,7 @@ void SimulatedLeague::SimulateMinutes(double minutes) {
   const int interval = stored > 0 ? stored : LeagueRecord::kDefaultUpdateIntervalMinutes;
   const int ticks = int(std::clamp(std::ceil(minutes / interval) - 1, 0.0, kMostCatchUpTicks));
   for (int tick = 0; tick < ticks; ++tick) UpdateParticipantScores();
-  SortLeague();
+  SortLeague(ticks > 0 ? Ties::TakeTurns : Ties::StayAsShown);
   SaveLeagueData();
 }
 

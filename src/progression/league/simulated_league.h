@@ -70,7 +70,10 @@ class SimulatedLeague {
   // The profile gets all three figures, and the table the score.
   void ApplyPlayerScore(int newScore, int wins, int goalDifference, const std::string& from,
                         const std::string& fromId);
-  void SortLeague();
+  // Tied rows take turns in front at each sort, as the player's score changes; where the places are paid,
+  // and where nothing was played, they stay as the table showed them.
+  enum class Ties { TakeTurns, StayAsShown };
+  void SortLeague(Ties ties = Ties::TakeTurns);
   void OnPlayerNameChanged();
   void OnPlayerNationalityChanged();
   DateTime GetLeagueStartDateTime() const;

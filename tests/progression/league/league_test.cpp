@@ -178,6 +178,33 @@ TEST(League, ASeasonThatEndedWhileTheGameWasClosedEndsOnTheRoundsOfItsOwnTime) {
     EXPECT_EQ(resultAfter(utc, 0), seenToItsEnd) << utc;
 }
 
+// Tied rows take turns in front as scores change, but the place that a season pays is the one that its table
+// showed last, whether the season ends during play or while the game was closed.
+TEST(League, APlayerTiedWithOthersIsPaidThePlaceThatTheTableShows) {
+  const std::string shown = Playtest::MakeTemporaryDirectory() + "/shown";
+  for (const bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "ended while closed" : "ended during play");
+    // Finn and a rival on 60, the season ending half a minute after the launch.
+    const Playtest::Options options = WithSeason(0, 60);
+    Sitting(options, "2030-05-02T08:59:30Z", [&] {
+      Config<LeagueConfigScriptable>()->enemyScoreChangePercent = 0;
+      Files::Write(shown, ToText(Data().PlayerStats.placement));
+      if (closed) return;
+      Playtest::Skip(60);
+      Playtest::Wait(2);
+      ASSERT_TRUE(Data().PlayerReward);
+      EXPECT_EQ(Data().PlayerReward->id,
+                Config<LeagueConfigScriptable>()->GetLeagueReward(0, std::stoi(Files::Read(shown))));
+    });
+    if (!closed) continue;
+    Sitting(options, "2030-05-09T09:00:00Z", [&] {
+      ASSERT_TRUE(Data().PlayerReward);
+      EXPECT_EQ(Data().PlayerReward->id,
+                Config<LeagueConfigScriptable>()->GetLeagueReward(0, std::stoi(Files::Read(shown))));
+    });
+  }
+}
+
 TEST_F(RunningGame, ASeasonFromMidnightNeverBeginsExpiredInAnyTimeZone) {
   int ends = 0;
   LeagueManager::leagueEndEvent.SubscribeForever([&] { ++ends; });
