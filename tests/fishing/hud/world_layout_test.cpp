@@ -334,6 +334,22 @@ TEST_P(WorldLayout, TheLongestNameFitsTheTagTheTournamentAndTheDuel) {
   ASSERT_EQ(TextAt(tag, "Tag/Name").PlainText(), kLongName);
   ExpectFitsAmong(TextAt(tag, "Tag/Name"), {tag->Find("Tag/Name/FlagRim")});
 
+  // The league's rows in the world's menu, which is narrower than the league's page.
+  Playtest::Run("tap OpenMenu; wait 1");
+  Picture("long-name-menu");
+  int menuRows = 0;
+  for (const UiElement& element : UiInspector::Elements()) {
+    if (element.covered || !element.object->Path().ends_with("LeagueRow(Clone)/Name") ||
+        element.text != kLongName)
+      continue;
+    ++menuRows;
+    const Ref<SceneObject> row = element.object->Parent();
+    ExpectFitsAmong(*element.object->Get<Text>(),
+                    {row->Find("FlagEdge"), row->Find("ScoreIcon"), row->Find("Score")});
+  }
+  EXPECT_EQ(menuRows, 1);
+  Playtest::Run("tap Close; wait 1");
+
   Playtest::Run("tap TournamentShortcut; wait 2");
   Picture("long-name-tournament");
   int rows = 0;
