@@ -12,7 +12,9 @@ class Text;
 class TweenObject;
 struct IslandBooster;
 
-// The banner over the player. A message that comes while another still animates is dropped.
+// The banner over the player. A message that comes while another still animates is dropped. While the aim's
+// line runs up the screen from the player, through where the banner would be, the banner shows under the
+// player's feet.
 class UIMessage : public Component {
  public:
   static void Describe(Type<UIMessage>& type);
@@ -26,6 +28,7 @@ class UIMessage : public Component {
 
  private:
   void Wake() override { Hide(); }
+  void LateFrame() override;
 
   // False when the message was dropped.
   bool Show(const std::string& text, const Color& color, TweenAnimation::TYPE entrance);

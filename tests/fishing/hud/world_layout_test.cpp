@@ -642,6 +642,44 @@ TEST_P(WorldLayout, TheCameraKeepsThePlayerTheAimAndTheFloatInSight) {
   }
 }
 
+// The aim's line on the screen, from its nearest point out to its end, a few pixels apart.
+std::vector<Vec2> AimLineOnScreen(const Rod& rod) {
+  constexpr int kSamplesBetween = 8;
+  std::vector<Vec3> points;
+  for (const Ref<SceneObject>& point : rod.Owner().Find("Points")->Children())
+    points.push_back(point->Position());
+  std::vector<Vec2> line;
+  for (size_t i = 1; i < points.size(); ++i) {
+    for (int step = 0; step <= kSamplesBetween; ++step)
+      line.emplace_back(
+          Camera::Main()->WorldToScreen(Lerp(points[i - 1], points[i], float(step) / kSamplesBetween)));
+  }
+  return line;
+}
+
+TEST_P(WorldLayout, TheFullBagsBannerLiesClearOfTheAimAndThePlayersTag) {
+  // Seconds in which the camera comes to rest on the aim, which it follows lazily.
+  constexpr double kFramingSeconds = 8;
+  Enter(R"({"FishInBag":[{"FishId":1,"Weight":0.2},{"FishId":2,"Weight":0.3}],"FishBagSize":2,
+            "SinglePlayerFishCount":10})");
+  SendAllAway();
+  const Vec3 start = World::PlayerPosition();
+  const Ref<SceneObject> plate = Scenes::FindNamed("Overlays")->Find("PlayerMessage/Banner/Plate");
+  for (const Heading& heading : kHeadings) {
+    SCOPED_TRACE(heading.name);
+    ASSERT_TRUE(StandAtAShoreFacing(start, heading.direction));
+    Playtest::Wait(kFramingSeconds);
+    Picture(fmt::format("full-bag-aim-{}", heading.name));
+    ASSERT_TRUE(Shows("Banner/Plate"));
+    // The tag where it is not hidden behind the market's marker, which it makes room for.
+    ExpectNoneLiesOverAnother();
+    const Rect banner = ScreenRectOf(*plate);
+    for (const Vec2& pixel : AimLineOnScreen(*Scenes::Find<Rod>()))
+      EXPECT_FALSE(banner.Contains(pixel))
+          << "the aim's line under the banner at " << pixel.x << ", " << pixel.y;
+  }
+}
+
 // Where the captain's words are, while they show.
 std::optional<Rect> CaptainsBubble() {
   const Ref<SceneObject> speech = Scenes::Find<TutorialBubbleDock>()->Owner().Find("Speech");
