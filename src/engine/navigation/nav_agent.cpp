@@ -40,7 +40,8 @@ void NavAgent::Describe(Type<NavAgent>& type) {
       .Field("stoppingDistance", &NavAgent::stoppingDistance)
       .Field("radius", &NavAgent::radius)
       .Field("baseOffset", &NavAgent::baseOffset)
-      .Field("steersRotation", &NavAgent::steersRotation);
+      .Field("steersRotation", &NavAgent::steersRotation)
+      .Field("keepsRoom", &NavAgent::keepsRoom);
 }
 
 void NavAgent::SetAreas(const std::vector<int>& areas) {
@@ -77,7 +78,24 @@ bool NavAgent::IsOnMesh() const {
          Navigation::Sample(Owner().Position() - kUp * baseOffset, kReach).has_value();
 }
 
-void NavAgent::Move(const Vec3& offset) {
+void NavAgent::Move(const Vec3& offset) { Step(ClearOfOthers(Level(offset), false)); }
+
+// Takes out whatever part of the step would bring it into the room between it and another, so that it slides
+// past them. One that stands in that room already may still step out of it, or along it.
+Vec3 NavAgent::ClearOfOthers(Vec3 offset, bool onlyWhoKeepRoom) const {
+  for (const Ref<NavAgent>& other : agents) {
+    if (other.Get() == this || other->_meshId != _meshId || (onlyWhoKeepRoom && !other->keepsRoom)) continue;
+    const Vec3 apart = Level(_point.position - other->_point.position);
+    const float room = radius + other->radius;
+    const float distance = glm::length(apart);
+    if (!(distance > 0) || glm::length(apart + offset) >= room) continue;
+    const Vec3 away = apart / distance;
+    offset -= away * std::min(glm::dot(offset, away), 0.0f);
+  }
+  return offset;
+}
+
+void NavAgent::Step(const Vec3& offset) {
   constexpr float kLongestSlide = 1;
   NavMesh* mesh = IsActiveAndEnabled() ? Attach() : nullptr;
   const float length = glm::length(Level(offset));
@@ -138,7 +156,8 @@ void NavAgent::Walk(float seconds) {
   if (velocity == Vec3(0)) return;
   const Vec3 before = _point.position;
   // A long frame must not carry it past the corner that it is making for.
-  Move(ClampLength(velocity * seconds, walking ? LevelDistance(before, _corners.front()) : kInfinity));
+  Step(ClearOfOthers(
+      ClampLength(velocity * seconds, walking ? LevelDistance(before, _corners.front()) : kInfinity), true));
   if (!walking) velocity = ClampLength(velocity, LevelDistance(before, _point.position) / seconds);
   if (walking && steersRotation && glm::length(velocity) > kStandingSpeed) {
     Owner().SetRotation(

@@ -25,7 +25,9 @@ class NavAgent : public Component, public ColliderCarrier {
   float RemainingDistance() const;
   bool IsOnMesh() const;
 
-  // Steps by `offset`, sliding along the edges in the way. Does nothing while disabled.
+  // Steps by `offset`, sliding along the edges in the way and past other agents, short of the room that the
+  // two leave each other (their radii together): one that a script walks, the player, never walks into
+  // another. Does nothing while disabled.
   void Move(const Vec3& offset);
   // Jumps to the walkable point nearest `position`, whatever the mask, and drops the path. Works while
   // disabled or inactive too.
@@ -41,6 +43,8 @@ class NavAgent : public Component, public ColliderCarrier {
   float baseOffset = 0;    // The object's height above the ground.
   bool isStopped = false;  // Halts it, and keeps the path.
   bool steersRotation = true;
+  // Others that walk a path never step into its room either, even where they are held up for it.
+  bool keepsRoom = false;
   Vec3 velocity{0};  // Of its walk along a path; Move does not show here.
 
  private:
@@ -52,6 +56,10 @@ class NavAgent : public Component, public ColliderCarrier {
 
   // Finds its place on the mesh again if the object was moved by others. Null when there is no mesh.
   NavMesh* Attach();
+  // Of those that keep their room only, or of all.
+  Vec3 ClearOfOthers(Vec3 offset, bool onlyWhoKeepRoom) const;
+  // Steps by `offset` along the mesh, wherever others stand.
+  void Step(const Vec3& offset);
   void StandAt(const NavPoint& point);
   NavAreaMask UsableAreas(const NavMesh& mesh) const;
   void Plan(NavMesh& mesh);

@@ -4,6 +4,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/text.h"
@@ -310,6 +311,43 @@ TEST_P(WorldLayout, AFisherStopsABodysWidthAwayFromThePlayer) {
   EXPECT_GE(WhereItStops(*dueler), kBodiesApart);
   Picture("duel-opponent-stops");
   ExpectTheDuelsMarkersClear();
+}
+
+// The nearest that a fisher in sight came to the player, level, since watching began; and where, to look at.
+struct Nearest {
+  bool watching = false;
+  float distance = kInfinity;
+  std::string when;
+};
+Nearest nearest;
+std::string nearestNow;
+
+void WatchTheFishersNearThePlayer() {
+  if (!nearest.watching || !PlayerCharacter::GetPlayerTransform()) return;
+  const Vec3 player = World::PlayerPosition();
+  for (const Ref<AICharacter>& fisher : Fishers()) {
+    if (!fisher->Owner().IsActiveInHierarchy()) continue;
+    const Vec3 apart = (fisher->Owner().Position() - player) * Vec3(1, 0, 1);
+    if (glm::length(apart) >= nearest.distance) continue;
+    nearest.distance = glm::length(apart);
+    nearest.when = nearestNow;
+  }
+}
+const FrameSystem kWatchTheFishers(FramePhase::Follow, &WatchTheFishersNearThePlayer);
+
+// Through the tutorial's duel and its end, and then in free play: no fisher ever stands in the player.
+TEST_P(WorldLayout, OtherFishersKeepABodysWidthFromThePlayer) {
+  EnterTheTutorial(19);
+  nearest = {.watching = true};
+  nearestNow = "in the tutorial's duel";
+  Playtest::Run("bot tutorial 26");
+  nearestNow = "at the tutorial's end";
+  Playtest::Run("bot tutorial");
+  Picture("fishers-after-the-tutorial");
+  nearestNow = "in free play";
+  Playtest::Run("bot play 3");
+  nearest.watching = false;
+  EXPECT_GE(nearest.distance, kBodyWidth) << nearest.when;
 }
 
 // The longest name that can be typed, of the widest letters.
