@@ -40,8 +40,7 @@ void NavAgent::Describe(Type<NavAgent>& type) {
       .Field("stoppingDistance", &NavAgent::stoppingDistance)
       .Field("radius", &NavAgent::radius)
       .Field("baseOffset", &NavAgent::baseOffset)
-      .Field("steersRotation", &NavAgent::steersRotation)
-      .Field("keepsRoom", &NavAgent::keepsRoom);
+      .Field("steersRotation", &NavAgent::steersRotation);
 }
 
 void NavAgent::SetAreas(const std::vector<int>& areas) {
@@ -78,13 +77,13 @@ bool NavAgent::IsOnMesh() const {
          Navigation::Sample(Owner().Position() - kUp * baseOffset, kReach).has_value();
 }
 
-void NavAgent::Move(const Vec3& offset) { Step(ClearOfOthers(Level(offset), false)); }
+void NavAgent::Move(const Vec3& offset) { Step(ClearOfOthers(Level(offset))); }
 
 // Takes out whatever part of the step would bring it into the room between it and another, so that it slides
 // past them. One that stands in that room already may still step out of it, or along it.
-Vec3 NavAgent::ClearOfOthers(Vec3 offset, bool onlyWhoKeepRoom) const {
+Vec3 NavAgent::ClearOfOthers(Vec3 offset) const {
   for (const Ref<NavAgent>& other : agents) {
-    if (other.Get() == this || other->_meshId != _meshId || (onlyWhoKeepRoom && !other->keepsRoom)) continue;
+    if (other.Get() == this || other->_meshId != _meshId) continue;
     const Vec3 apart = Level(_point.position - other->_point.position);
     const float room = radius + other->radius;
     const float distance = glm::length(apart);
@@ -156,8 +155,7 @@ void NavAgent::Walk(float seconds) {
   if (velocity == Vec3(0)) return;
   const Vec3 before = _point.position;
   // A long frame must not carry it past the corner that it is making for.
-  Step(ClearOfOthers(
-      ClampLength(velocity * seconds, walking ? LevelDistance(before, _corners.front()) : kInfinity), true));
+  Step(ClampLength(velocity * seconds, walking ? LevelDistance(before, _corners.front()) : kInfinity));
   if (!walking) velocity = ClampLength(velocity, LevelDistance(before, _point.position) / seconds);
   if (walking && steersRotation && glm::length(velocity) > kStandingSpeed) {
     Owner().SetRotation(

@@ -43,8 +43,6 @@ class NavAgent : public Component, public ColliderCarrier {
   float baseOffset = 0;    // The object's height above the ground.
   bool isStopped = false;  // Halts it, and keeps the path.
   bool steersRotation = true;
-  // Others that walk a path never step into its room either, even where they are held up for it.
-  bool keepsRoom = false;
   Vec3 velocity{0};  // Of its walk along a path; Move does not show here.
 
  private:
@@ -56,8 +54,7 @@ class NavAgent : public Component, public ColliderCarrier {
 
   // Finds its place on the mesh again if the object was moved by others. Null when there is no mesh.
   NavMesh* Attach();
-  // Of those that keep their room only, or of all.
-  Vec3 ClearOfOthers(Vec3 offset, bool onlyWhoKeepRoom) const;
+  Vec3 ClearOfOthers(Vec3 offset) const;
   // Steps by `offset` along the mesh, wherever others stand.
   void Step(const Vec3& offset);
   void StandAt(const NavPoint& point);

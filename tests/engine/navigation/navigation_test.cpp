@@ -150,22 +150,6 @@ TEST_F(NavigationTest, MoveStopsShortOfAnotherAndSlidesPastThem) {
   EXPECT_GT(glm::distance(At(walker), At(standing)), 1) << "it steps out of them";
 }
 
-// Agents that walk a path brush through each other where there is no room, but never through one that keeps
-// it.
-TEST_F(NavigationTest, AWalkerNeverStepsIntoTheRoomOfOneWhoKeepsIt) {
-  const Ref<NavAgent> walker = AddAgent({-6, 1, -4}), keeper = AddAgent({0, 1, -4});
-  keeper->keepsRoom = true;
-  const float room = walker->radius + keeper->radius;
-  walker->SetDestination({6, 1, -4});
-  float closest = kInfinity;
-  while (walker->HasPath() && GameTime::Now() < 10) {
-    Playtest::Step();
-    closest = std::min(closest, glm::distance(At(walker), At(keeper)));
-  }
-  EXPECT_GE(closest, room - 0.01f);
-  EXPECT_NEAR(At(walker).x, 6, 0.1f) << "it goes round";
-}
-
 TEST_F(NavigationTest, CrowdsCrossANarrowBridgeBothWays) {
   std::vector<Ref<NavAgent>> agents;
   for (int i = 0; i < 16; ++i) {
