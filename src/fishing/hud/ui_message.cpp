@@ -50,9 +50,9 @@ void UIMessage::Describe(Type<UIMessage>& type) {
 void UIMessage::LateFrame() {
   const Ref<UIFollower> follower = Owner().Get<UIFollower>();
   const Ref<Camera> camera = Camera::Main();
-  const Ref<Rod> rod = Scenes::Find<Rod>();
   if (!follower || !follower->Target() || !camera) return;
-  const std::optional<Vec3> aimEnd = rod ? rod->ShownAimEnd() : std::nullopt;
+  if (!_rod) _rod = Scenes::Find<Rod>();
+  const std::optional<Vec3> aimEnd = _rod ? _rod->ShownAimEnd() : std::nullopt;
   // Metres above the feet, where the player's tag and the banner's first place hang.
   constexpr float kOverTheHead = 2.3f;
   const Vec3 head = follower->Target()->Position() + kUp * kOverTheHead;

@@ -8,6 +8,7 @@
 namespace Pelorix {
 
 class Image;
+class Rod;
 class Text;
 class TweenObject;
 struct IslandBooster;
@@ -38,6 +39,7 @@ class UIMessage : public Component {
   Ref<Image> _icon;
   Ref<Text> _label;
   Ref<TweenObject> _tweenObject;
+  Ref<Rod> _rod;  // Found once it is there.
   Color _warningColor;
   Color _inventoryFullColor;
 };
