@@ -245,6 +245,12 @@ TEST_P(MenuLayout, TheLongestNameFitsEachOfItsPlates) {
   TakePicture("long_name_settings");
   ExpectTheLongNameFits("NameRow/Label", {"Icon", "EditName"});
 
+  // Typed anew in the name's popup.
+  Playtest::Run(fmt::format("tap EditName; wait 1; type {}; wait 0.5", kLongName));
+  TakePicture("long_name_popup");
+  ExpectTheLongNameFits("Body/Input/Label", {});
+  Playtest::Run("tap Close; wait 1");
+
   Playtest::Run("tap Close; wait 1; tap Play; wait 1.5");
   ASSERT_TRUE(Scenes::IsLoaded(kMatchMakingScene));
   TakePicture("long_name_matchmaking");

@@ -77,7 +77,24 @@ bool NavAgent::IsOnMesh() const {
          Navigation::Sample(Owner().Position() - kUp * baseOffset, kReach).has_value();
 }
 
-void NavAgent::Move(const Vec3& offset) {
+void NavAgent::Move(const Vec3& offset) { Step(ClearOfOthers(Level(offset))); }
+
+// Takes out whatever part of the step would bring it into the room between it and another, so that it slides
+// past them. One that stands in that room already may still step out of it, or along it.
+Vec3 NavAgent::ClearOfOthers(Vec3 offset) const {
+  for (const Ref<NavAgent>& other : agents) {
+    if (other.Get() == this || other->_meshId != _meshId) continue;
+    const Vec3 apart = Level(_point.position - other->_point.position);
+    const float room = radius + other->radius;
+    const float distance = glm::length(apart);
+    if (!(distance > 0) || glm::length(apart + offset) >= room) continue;
+    const Vec3 away = apart / distance;
+    offset -= away * std::min(glm::dot(offset, away), 0.0f);
+  }
+  return offset;
+}
+
+void NavAgent::Step(const Vec3& offset) {
   constexpr float kLongestSlide = 1;
   NavMesh* mesh = IsActiveAndEnabled() ? Attach() : nullptr;
   const float length = glm::length(Level(offset));
@@ -138,7 +155,7 @@ void NavAgent::Walk(float seconds) {
   if (velocity == Vec3(0)) return;
   const Vec3 before = _point.position;
   // A long frame must not carry it past the corner that it is making for.
-  Move(ClampLength(velocity * seconds, walking ? LevelDistance(before, _corners.front()) : kInfinity));
+  Step(ClampLength(velocity * seconds, walking ? LevelDistance(before, _corners.front()) : kInfinity));
   if (!walking) velocity = ClampLength(velocity, LevelDistance(before, _point.position) / seconds);
   if (walking && steersRotation && glm::length(velocity) > kStandingSpeed) {
     Owner().SetRotation(

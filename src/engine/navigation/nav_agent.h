@@ -25,7 +25,9 @@ class NavAgent : public Component, public ColliderCarrier {
   float RemainingDistance() const;
   bool IsOnMesh() const;
 
-  // Steps by `offset`, sliding along the edges in the way. Does nothing while disabled.
+  // Steps by `offset`, sliding along the edges in the way and past other agents, short of the room that the
+  // two leave each other (their radii together): one that a script walks, the player, never walks into
+  // another. Does nothing while disabled.
   void Move(const Vec3& offset);
   // Jumps to the walkable point nearest `position`, whatever the mask, and drops the path. Works while
   // disabled or inactive too.
@@ -52,6 +54,9 @@ class NavAgent : public Component, public ColliderCarrier {
 
   // Finds its place on the mesh again if the object was moved by others. Null when there is no mesh.
   NavMesh* Attach();
+  Vec3 ClearOfOthers(Vec3 offset) const;
+  // Steps by `offset` along the mesh, wherever others stand.
+  void Step(const Vec3& offset);
   void StandAt(const NavPoint& point);
   NavAreaMask UsableAreas(const NavMesh& mesh) const;
   void Plan(NavMesh& mesh);

@@ -21,8 +21,10 @@ const FrameSystem kFollowTargets(FramePhase::Follow, &FollowCamera::FollowAll, -
 
 // Steps of halving the range of distances in which the nearest that fits a frame is sought.
 constexpr int kFittingSteps = 32;
-// A later frame has to bring the view this much nearer to be taken, so that the choice does not flicker.
-constexpr float kFittingTolerance = 0.5f;
+// In world units along the view's axis: another frame has to bring the view this much nearer than the one
+// kept from the last frame (or, with none kept, than an earlier one) to be taken. So where two frames come
+// out nearly level, a member that jiggles by a centimetre does not swing the view from one to the other.
+constexpr float kFrameSwitchMargin = 0.5f;
 
 // Spheres in the view's space, and a frame as the slopes of its edges from the view's axis. For a camera at
 // `depth` along the view's axis, the range of its place across (axis 0) or up (axis 1) in which every sphere
@@ -104,7 +106,7 @@ std::optional<FollowCamera::Aim> FollowCamera::Goal(const Camera& camera) const 
     distance = std::max(distance, std::max(needed.x, needed.y) - fromCenter.z);
   }
   const Vec3 centred = box.Center() - kForward * std::min(distance, _maxDistance);
-  const std::vector<Rect> frames = ShownFrames();
+  const std::vector<Frame> frames = ShownFrames();
   if (frames.empty()) return Aim{rotation * centred};
 
   // The members' own places count here, without the offset.
@@ -112,7 +114,10 @@ std::optional<FollowCamera::Aim> FollowCamera::Goal(const Camera& camera) const 
   const float farthest = box.Center().z - _maxDistance;
   std::optional<Vec3> best;
   Rect bestSlopes;
-  for (const Rect& frame : frames) {
+  Ref<SceneObject> bestFrame;
+  std::optional<Vec3> kept;
+  Rect keptSlopes;
+  for (const auto& [object, frame] : frames) {
     const Rect slopes{(frame.min * 2.0f - 1.0f) * half, (frame.max * 2.0f - 1.0f) * half};
     Vec3 goal = centred;
     if (!FitsAt(inFrame, slopes, goal.z)) {
@@ -130,18 +135,28 @@ std::optional<FollowCamera::Aim> FollowCamera::Goal(const Camera& camera) const 
       const Vec2 range = PlacesWithin(inFrame, slopes, goal.z, axis);
       goal[axis] = range.x <= range.y ? std::clamp(goal[axis], range.x, range.y) : (range.x + range.y) / 2;
     }
-    if (!best || goal.z > best->z + kFittingTolerance) {
+    if (!best || goal.z > best->z + kFrameSwitchMargin) {
       best = goal;
       bestSlopes = slopes;
+      bestFrame = object;
+    }
+    if (!_snaps && object == _frame) {
+      kept = goal;
+      keptSlopes = slopes;
     }
   }
-  Aim aim{rotation * *best, bestSlopes, {}};
+  if (kept && best->z <= kept->z + kFrameSwitchMargin) {
+    best = kept;
+    bestSlopes = keptSlopes;
+    bestFrame = _frame;
+  }
+  Aim aim{rotation * *best, bestSlopes, {}, bestFrame};
   for (const Vec4& sphere : inFrame) aim.members.emplace_back(sphere);
   return aim;
 }
 
-std::vector<Rect> FollowCamera::ShownFrames() const {
-  std::vector<Rect> frames;
+std::vector<FollowCamera::Frame> FollowCamera::ShownFrames() const {
+  std::vector<Frame> frames;
   const Vec2 screen = Screen::Size();
   if (screen.x <= 0 || screen.y <= 0) return frames;
   for (const Ref<SceneObject>& set : _frames) {
@@ -151,7 +166,7 @@ std::vector<Rect> FollowCamera::ShownFrames() const {
       if (!frame || !child->IsActiveInHierarchy()) continue;
       const Rect pixels = frame->ScreenRect();
       if (pixels.Size().x > 0 && pixels.Size().y > 0)
-        frames.push_back({pixels.min / screen, pixels.max / screen});
+        frames.push_back({child, {pixels.min / screen, pixels.max / screen}});
     }
     return frames;
   }
@@ -161,6 +176,7 @@ std::vector<Rect> FollowCamera::ShownFrames() const {
 void FollowCamera::Follow(const Camera& camera) {
   const std::optional<Aim> goal = Goal(camera);
   if (!goal) return;
+  _frame = goal->frame;
   const Quat rotation = Owner().Rotation();
   Vec3 lag = glm::conjugate(rotation) * (Owner().Position() - goal->position);
   for (int axis = 0; axis < 3; ++axis) {

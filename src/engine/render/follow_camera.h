@@ -15,9 +15,9 @@ class TargetGroup;
 //
 // It centres the group, and draws back until the group takes no more than `fill` of the screen. Frames, the
 // rectangles of a canvas that a HUD leaves free, keep the group inside one of them too: the one in which it
-// can be seen nearest. Where centring would put a member outside it the view slides over, and where the frame
-// is too small it draws back further. However lazily it follows, it keeps up with a member that is about to
-// leave the frame.
+// can be seen nearest, kept until another is clearly nearer. Where centring would put a member outside it the
+// view slides over, and where the frame is too small it draws back further. However lazily it follows, it
+// keeps up with a member that is about to leave the frame.
 class FollowCamera : public Component {
  public:
   static void Describe(Type<FollowCamera>& type);
@@ -43,10 +43,16 @@ class FollowCamera : public Component {
     std::optional<Rect> slopes;
     // The members' centres, in the view's space.
     std::vector<Vec3> members;
+    // The frame's object, which the next frame keeps unless another is clearly nearer.
+    Ref<SceneObject> frame;
+  };
+  struct Frame {
+    Ref<SceneObject> object;
+    Rect rect;
   };
   std::optional<Aim> Goal(const Camera& camera) const;
   // Those of the first set that is shown, in 0..1 of the screen from the bottom left.
-  std::vector<Rect> ShownFrames() const;
+  std::vector<Frame> ShownFrames() const;
   void Follow(const Camera& camera);
   void Lead(Camera& camera);
 
@@ -61,6 +67,8 @@ class FollowCamera : public Component {
   float _blendSeconds = 1;
 
   bool _snaps = true;
+  // The frame that the last goal kept the group in.
+  Ref<SceneObject> _frame;
   float _blend = 1;
   Vec3 _blendFromPosition{0};
   Quat _blendFromRotation = kNoRotation;

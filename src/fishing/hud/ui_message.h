@@ -8,11 +8,14 @@
 namespace Pelorix {
 
 class Image;
+class Rod;
 class Text;
 class TweenObject;
 struct IslandBooster;
 
-// The banner over the player. A message that comes while another still animates is dropped.
+// The banner over the player. A message that comes while another still animates is dropped. While the aim's
+// line runs up the screen from the player, through where the banner would be, the banner shows under the
+// player's feet.
 class UIMessage : public Component {
  public:
   static void Describe(Type<UIMessage>& type);
@@ -26,6 +29,7 @@ class UIMessage : public Component {
 
  private:
   void Wake() override { Hide(); }
+  void LateFrame() override;
 
   // False when the message was dropped.
   bool Show(const std::string& text, const Color& color, TweenAnimation::TYPE entrance);
@@ -35,6 +39,7 @@ class UIMessage : public Component {
   Ref<Image> _icon;
   Ref<Text> _label;
   Ref<TweenObject> _tweenObject;
+  Ref<Rod> _rod;  // Found once it is there.
   Color _warningColor;
   Color _inventoryFullColor;
 };

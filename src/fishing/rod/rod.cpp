@@ -130,6 +130,11 @@ void Rod::SetRodAimVisible(bool value, bool force) {
 
 Vec3 Rod::AimPosition() const { return _targetPointAim->Owner().Position(); }
 
+std::optional<Vec3> Rod::ShownAimEnd() const {
+  if (!IsAiming() || !_rodAimVisible || _rodTargetPoints.empty()) return std::nullopt;
+  return FarthestPoint()->Position();
+}
+
 Ref<SceneObject> Rod::FarthestPoint() const { return _rodTargetPoints.at(_rodTargetPointCount - 1)->Owner(); }
 
 void Rod::FrameTheAim() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "fishing/rod/rod_base.h"
@@ -32,6 +33,8 @@ class Rod : public RodBase {
   bool IsAiming() const { return _playerIsNearWater && !_currentLure; }
   // Where a cast would land now.
   Vec3 AimPosition() const;
+  // The far end of the aim's line, while the line is shown.
+  std::optional<Vec3> ShownAimEnd() const;
   // Also colours the aim points.
   bool PlayerIsNearWater() const { return IsWaterAhead(_rodTargetPoints); }
 

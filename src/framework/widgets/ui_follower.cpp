@@ -73,6 +73,8 @@ void UIFollower::Describe(Type<UIFollower>& type) {
       .Optional("_worldCamera", &UIFollower::_worldCamera)
       .Field("_positionOffset", &UIFollower::_positionOffset)
       .Field("_worldOffset", &UIFollower::_worldOffset)
+      .Field("_secondPositionOffset", &UIFollower::_secondPositionOffset)
+      .Field("_secondWorldOffset", &UIFollower::_secondWorldOffset)
       .Field("_allowOffScreen", &UIFollower::_allowOffScreen)
       .Field("_hideWhenOnScreen", &UIFollower::_hideWhenOnScreen)
       .Field("_hideWhenOffScreen", &UIFollower::_hideWhenOffScreen)
@@ -138,9 +140,10 @@ void UIFollower::HideDirectionPointers() {
 
 void UIFollower::Follow() {
   if (!_target || !_canvas || !_worldCamera || !_canvasGroup) return;
-  Vec3 position = _positionOffset;
+  Vec3 position = _atSecondPlace ? _secondPositionOffset : _positionOffset;
   position += CanvasWorldCameraHelper::WorldToCanvasPosition(
-      _canvas->Area(), _target->Position() + _worldOffset, *_worldCamera);
+      _canvas->Area(), _target->Position() + (_atSecondPlace ? _secondWorldOffset : _worldOffset),
+      *_worldCamera);
   const bool hidden = IsOnScreen(position) ? _hideWhenOnScreen : _hideWhenOffScreen;
   if (_useDirectionPointers) AimPointers(position);
   if (!_allowOffScreen) {

@@ -28,6 +28,8 @@ class UIFollower : public Component {
   void Setup(const Ref<Canvas>& canvas, const Ref<Camera>& worldCamera, const Ref<SceneObject>& target);
   void SetTarget(const Ref<SceneObject>& target);
   const Ref<SceneObject>& Target() const { return _target; }
+  // Puts it at its second place (`_secondWorldOffset`, `_secondPositionOffset`), or back at its first.
+  void UseSecondPlace(bool second) { _atSecondPlace = second; }
   void Init();
   void InitCanvas();
 
@@ -63,6 +65,10 @@ class UIFollower : public Component {
   // In UI units, and in the world: the second keeps a marker over a head at any zoom.
   Vec3 _positionOffset{0};
   Vec3 _worldOffset{0};
+  // Another place for it, for when the first would lie over something that its owner knows of.
+  Vec3 _secondPositionOffset{0};
+  Vec3 _secondWorldOffset{0};
+  bool _atSecondPlace = false;
   bool _allowOffScreen = true;
   bool _hideWhenOnScreen = false;
   bool _hideWhenOffScreen = false;

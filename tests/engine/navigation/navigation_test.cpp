@@ -129,6 +129,27 @@ TEST_F(NavigationTest, AgentsPassEachOtherAndStopBesideOneWhoStands) {
   EXPECT_NEAR(At(right).x, -6, 0.1f);
 }
 
+// As the player walks: into one who stands, past one who stands beside the way, and out of one who was put on
+// it.
+TEST_F(NavigationTest, MoveStopsShortOfAnotherAndSlidesPastThem) {
+  constexpr float kStep = 0.05f;
+  const Ref<NavAgent> walker = AddAgent({-6, 1, -4}), standing = AddAgent({0, 1, -4});
+  const float room = walker->radius + standing->radius;
+  for (int step = 0; step < 200; ++step) walker->Move({kStep, 0, 0});
+  EXPECT_NEAR(glm::distance(At(walker), At(standing)), room, kStep) << "straight into them";
+
+  walker->Warp({-6, 1, -4 + room / 2});
+  for (int step = 0; step < 240; ++step) {
+    walker->Move({kStep, 0, 0});
+    EXPECT_GE(glm::distance(At(walker), At(standing)), room - 0.01f) << "at " << At(walker).x;
+  }
+  EXPECT_GT(At(walker).x, 4) << "it slides round them and on";
+
+  walker->Warp(At(standing) + Vec3(0.1f, 0, 0));
+  walker->Move({1, 0, 0});
+  EXPECT_GT(glm::distance(At(walker), At(standing)), 1) << "it steps out of them";
+}
+
 TEST_F(NavigationTest, CrowdsCrossANarrowBridgeBothWays) {
   std::vector<Ref<NavAgent>> agents;
   for (int i = 0; i < 16; ++i) {

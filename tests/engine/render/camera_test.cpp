@@ -121,5 +121,48 @@ TEST(FollowCamera, KeepsItsGroupInTheFrameWhereItComesNearestAndKeepsUpWithAMemb
   }
 }
 
+TEST(FollowCamera, KeepsItsFrameWhileAMemberJigglesWhereTwoFramesComeOutLevel) {
+  // Metres the view may move in a frame while a member moves by a centimetre; a change of frame moves it
+  // much farther.
+  constexpr float kSteady = 0.1f;
+  constexpr float kStep = 0.01f;
+  Playtest::Prepare({});
+  std::string rigInFrames = kRig;
+  rigInFrames.replace(rigInFrames.find("priority: 1}"), 12, "priority: 1, frames: [/Hud/Frames]}");
+  Spawn(kFrames + rigInFrames);
+  const Ref<SceneObject> rig = Scenes::FindNamed("Rig");
+  rig->Find("Near")->Get<FollowCamera>()->Damping = Vec3(0);
+  const Ref<SceneObject> lure = rig->Find("Lure");
+  rig->Find("Near")->Get<TargetGroup>()->AddMember(lure, 1, 2);
+  Playtest::Step();
+
+  // From across the screen, where the band frames the group nearest, to up it, where the column does.
+  const Vec3 from(9, 0, 0), to(0, 0, -20);
+  const int steps = int(glm::distance(from, to) / kStep);
+  Vec3 before = from;
+  std::optional<Vec3> after;
+  Vec3 view = Camera::Main()->Owner().Position();
+  for (int step = 1; step <= steps && !after; ++step) {
+    const Vec3 place = Lerp(from, to, float(step) / float(steps));
+    lure->SetPosition(place);
+    Playtest::Step();
+    const Vec3 now = Camera::Main()->Owner().Position();
+    if (glm::distance(now, view) > kSteady)
+      after = place;
+    else
+      before = place;
+    view = now;
+  }
+  ASSERT_TRUE(after) << "the view never changed its frame";
+
+  for (int frame = 0; frame < 10; ++frame) {
+    lure->SetPosition(frame % 2 == 0 ? before : *after);
+    Playtest::Step();
+    const Vec3 now = Camera::Main()->Owner().Position();
+    EXPECT_LT(glm::distance(now, view), kSteady) << "frame " << frame;
+    view = now;
+  }
+}
+
 }  // namespace
 }  // namespace Pelorix

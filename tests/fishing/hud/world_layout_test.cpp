@@ -4,6 +4,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/text.h"
@@ -312,6 +313,43 @@ TEST_P(WorldLayout, AFisherStopsABodysWidthAwayFromThePlayer) {
   ExpectTheDuelsMarkersClear();
 }
 
+// The nearest that a fisher in sight came to the player, level, since watching began; and where, to look at.
+struct Nearest {
+  bool watching = false;
+  float distance = kInfinity;
+  std::string when;
+};
+Nearest nearest;
+std::string nearestNow;
+
+void WatchTheFishersNearThePlayer() {
+  if (!nearest.watching || !PlayerCharacter::GetPlayerTransform()) return;
+  const Vec3 player = World::PlayerPosition();
+  for (const Ref<AICharacter>& fisher : Fishers()) {
+    if (!fisher->Owner().IsActiveInHierarchy()) continue;
+    const Vec3 apart = (fisher->Owner().Position() - player) * Vec3(1, 0, 1);
+    if (glm::length(apart) >= nearest.distance) continue;
+    nearest.distance = glm::length(apart);
+    nearest.when = nearestNow;
+  }
+}
+const FrameSystem kWatchTheFishers(FramePhase::Follow, &WatchTheFishersNearThePlayer);
+
+// Through the tutorial's duel and its end, and then in free play: no fisher ever stands in the player.
+TEST_P(WorldLayout, OtherFishersKeepABodysWidthFromThePlayer) {
+  EnterTheTutorial(19);
+  nearest = {.watching = true};
+  nearestNow = "in the tutorial's duel";
+  Playtest::Run("bot tutorial 26");
+  nearestNow = "at the tutorial's end";
+  Playtest::Run("bot tutorial");
+  Picture("fishers-after-the-tutorial");
+  nearestNow = "in free play";
+  Playtest::Run("bot play 3");
+  nearest.watching = false;
+  EXPECT_GE(nearest.distance, kBodyWidth) << nearest.when;
+}
+
 // The longest name that can be typed, of the widest letters.
 constexpr char kLongName[] = "WWWWWWWWWWWWWWWW";
 
@@ -333,6 +371,22 @@ TEST_P(WorldLayout, TheLongestNameFitsTheTagTheTournamentAndTheDuel) {
   const Ref<SceneObject> tag = Scenes::FindNamed("PlayerTag");
   ASSERT_EQ(TextAt(tag, "Tag/Name").PlainText(), kLongName);
   ExpectFitsAmong(TextAt(tag, "Tag/Name"), {tag->Find("Tag/Name/FlagRim")});
+
+  // The league's rows in the world's menu, which is narrower than the league's page.
+  Playtest::Run("tap OpenMenu; wait 1");
+  Picture("long-name-menu");
+  int menuRows = 0;
+  for (const UiElement& element : UiInspector::Elements()) {
+    if (element.covered || !element.object->Path().ends_with("LeagueRow(Clone)/Name") ||
+        element.text != kLongName)
+      continue;
+    ++menuRows;
+    const Ref<SceneObject> row = element.object->Parent();
+    ExpectFitsAmong(*element.object->Get<Text>(),
+                    {row->Find("FlagEdge"), row->Find("ScoreIcon"), row->Find("Score")});
+  }
+  EXPECT_EQ(menuRows, 1);
+  Playtest::Run("tap Close; wait 1");
 
   Playtest::Run("tap TournamentShortcut; wait 2");
   Picture("long-name-tournament");
@@ -650,6 +704,44 @@ TEST_P(WorldLayout, TheCameraKeepsThePlayerTheAimAndTheFloatInSight) {
     Playtest::Until(
         "the catch panel", [&] { return game->IsShowingCatch() || !PlayerCharacter::isFishing; }, 10);
     if (AdmireCatch(bot)) Playtest::Wait(1);
+  }
+}
+
+// The aim's line on the screen, from its nearest point out to its end, a few pixels apart.
+std::vector<Vec2> AimLineOnScreen(const Rod& rod) {
+  constexpr int kSamplesBetween = 8;
+  std::vector<Vec3> points;
+  for (const Ref<SceneObject>& point : rod.Owner().Find("Points")->Children())
+    points.push_back(point->Position());
+  std::vector<Vec2> line;
+  for (size_t i = 1; i < points.size(); ++i) {
+    for (int step = 0; step <= kSamplesBetween; ++step)
+      line.emplace_back(
+          Camera::Main()->WorldToScreen(Lerp(points[i - 1], points[i], float(step) / kSamplesBetween)));
+  }
+  return line;
+}
+
+TEST_P(WorldLayout, TheFullBagsBannerLiesClearOfTheAimAndThePlayersTag) {
+  // Seconds in which the camera comes to rest on the aim, which it follows lazily.
+  constexpr double kFramingSeconds = 8;
+  Enter(R"({"FishInBag":[{"FishId":1,"Weight":0.2},{"FishId":2,"Weight":0.3}],"FishBagSize":2,
+            "SinglePlayerFishCount":10})");
+  SendAllAway();
+  const Vec3 start = World::PlayerPosition();
+  const Ref<SceneObject> plate = Scenes::FindNamed("Overlays")->Find("PlayerMessage/Banner/Plate");
+  for (const Heading& heading : kHeadings) {
+    SCOPED_TRACE(heading.name);
+    ASSERT_TRUE(StandAtAShoreFacing(start, heading.direction));
+    Playtest::Wait(kFramingSeconds);
+    Picture(fmt::format("full-bag-aim-{}", heading.name));
+    ASSERT_TRUE(Shows("Banner/Plate"));
+    // The tag where it is not hidden behind the market's marker, which it makes room for.
+    ExpectNoneLiesOverAnother();
+    const Rect banner = ScreenRectOf(*plate);
+    for (const Vec2& pixel : AimLineOnScreen(*Scenes::Find<Rod>()))
+      EXPECT_FALSE(banner.Contains(pixel))
+          << "the aim's line under the banner at " << pixel.x << ", " << pixel.y;
   }
 }
 
