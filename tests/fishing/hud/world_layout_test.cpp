@@ -353,6 +353,19 @@ TEST_P(WorldLayout, OtherFishersKeepABodysWidthFromThePlayer) {
 // The longest name that can be typed, of the widest letters.
 constexpr char kLongName[] = "WWWWWWWWWWWWWWWW";
 
+// The one row on the screen at `namePath` that shows the longest name ends short of its flag and its score.
+void ExpectTheLongNameFitsItsRow(std::string_view namePath) {
+  int rows = 0;
+  for (const UiElement& element : UiInspector::Elements()) {
+    if (element.covered || !element.object->Path().ends_with(namePath) || element.text != kLongName) continue;
+    ++rows;
+    const Ref<SceneObject> row = element.object->Parent();
+    ExpectFitsAmong(*element.object->Get<Text>(),
+                    {row->Find("FlagEdge"), row->Find("ScoreIcon"), row->Find("Score")});
+  }
+  EXPECT_EQ(rows, 1) << namePath;
+}
+
 const Text& TextAt(const Ref<SceneObject>& root, const std::string& path) {
   return *root->Find(path)->Get<Text>();
 }
@@ -375,32 +388,12 @@ TEST_P(WorldLayout, TheLongestNameFitsTheTagTheTournamentAndTheDuel) {
   // The league's rows in the world's menu, which is narrower than the league's page.
   Playtest::Run("tap OpenMenu; wait 1");
   Picture("long-name-menu");
-  int menuRows = 0;
-  for (const UiElement& element : UiInspector::Elements()) {
-    if (element.covered || !element.object->Path().ends_with("LeagueRow(Clone)/Name") ||
-        element.text != kLongName)
-      continue;
-    ++menuRows;
-    const Ref<SceneObject> row = element.object->Parent();
-    ExpectFitsAmong(*element.object->Get<Text>(),
-                    {row->Find("FlagEdge"), row->Find("ScoreIcon"), row->Find("Score")});
-  }
-  EXPECT_EQ(menuRows, 1);
+  ExpectTheLongNameFitsItsRow("LeagueRow(Clone)/Name");
   Playtest::Run("tap Close; wait 1");
 
   Playtest::Run("tap TournamentShortcut; wait 2");
   Picture("long-name-tournament");
-  int rows = 0;
-  for (const UiElement& element : UiInspector::Elements()) {
-    if (element.covered || !element.object->Path().ends_with("TournamentRow(Clone)/Name") ||
-        element.text != kLongName)
-      continue;
-    ++rows;
-    const Ref<SceneObject> row = element.object->Parent();
-    ExpectFitsAmong(*element.object->Get<Text>(),
-                    {row->Find("FlagEdge"), row->Find("ScoreIcon"), row->Find("Score")});
-  }
-  EXPECT_EQ(rows, 1);
+  ExpectTheLongNameFitsItsRow("TournamentRow(Clone)/Name");
 
   Playtest::Run("tap Close; wait 1");
   Bot bot;

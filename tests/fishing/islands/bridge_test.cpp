@@ -1,3 +1,5 @@
+#include "duels/ai/ai_character.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/ui_inspector.h"
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/currencies/currency_manager.h"
@@ -15,10 +17,18 @@ void SetCoins(int coins) {
 
 Vec3 TollPad(int islandId) { return BridgeTo(islandId)->Owner().Position(); }
 
+// Walks that a fisher's challenge could stop, wherever the fishers happened to go: these are the player's
+// alone.
+void EnterWithoutFishers(const Playtest::Options& options) {
+  Enter(options);
+  for (const Ref<AICharacter>& fisher : Scenes::FindAll<AICharacter>()) fisher->Owner().Destroy();
+  Playtest::Step(1);
+}
+
 TEST(Bridges, ArePaidInPartsCrossedAndOpenAfterARestart) {
   const Playtest::Options options = AfterTutorial();
   InOwnProcess([&] {
-    Enter(options);
+    EnterWithoutFishers(options);
     const int price = BridgeTo(1)->AmountLeft();
     SetCoins(10);
     Walk(TollPad(1));
@@ -38,7 +48,7 @@ TEST(Bridges, ArePaidInPartsCrossedAndOpenAfterARestart) {
     EXPECT_EQ(State()->GetPlayerIslandId(), 1);
   });
   InOwnProcess([&] {
-    Enter(options);
+    EnterWithoutFishers(options);
     EXPECT_FALSE(BridgeTo(1)->Lock()->IsActiveSelf());
     // Opening it again must not close it, or open another.
     BridgeTo(1)->OpenBridge();
