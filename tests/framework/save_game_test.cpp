@@ -674,6 +674,7 @@ TEST(SaveFiles, OneThatWouldBeWrittenBackLargerThanAStartReadsIsSetAsideAndSavin
 }
 
 // A record that grew in play beyond what a start reads. The game's own stay far within the bound.
+// Nor does the next start meet the same refusal again, as it would with the record as it was.
 TEST(SaveFiles, ARecordLargerThanAStartReadsIsNeverWrittenNorIsTheRestOfItsChange) {
   constexpr size_t kLargest = 300;
   constexpr const char* kExtra = PrivacyManager::TESSEL_SAVE_FILE_NAME_EXTRA;
@@ -702,17 +703,24 @@ TEST(SaveFiles, ARecordLargerThanAStartReadsIsNeverWrittenNorIsTheRestOfItsChang
     privacy->SetTOSAgreed(true);
     EXPECT_TRUE(privacy->TOSAgreed());
   });
-  EXPECT_THAT(ChangedSince(before, options), testing::IsEmpty());
+  // The record's file would meet the same change at every later start, so it is set aside whole; the other
+  // record of the change keeps what it held.
+  const std::string setAside = std::string(kKey) + ".bad";
   EXPECT_THAT(Files::ListTree(options.dataDirectory),
-              testing::ElementsAre(SaveGameManager::kLock, kKey, kExtra));
+              testing::ElementsAre(SaveGameManager::kLock, setAside, kExtra));
+  EXPECT_EQ(Files::Read(options.dataDirectory + "/" + setAside), before.at(kKey));
+  EXPECT_EQ(Files::Read(options.dataDirectory + "/" + kExtra), before.at(kExtra));
   InOwnProcess([&] {
     Log::SetPrintedLevel(LogLevel::Fault);
+    SaveGameManager::SetLargestRecordBytes(kLargest);
     const auto privacy = StartPrivacy(options);
-    EXPECT_FALSE(Log::Contains("starts anew"));
     EXPECT_FALSE(privacy->TOSAgreed());
     privacy->SetConsentGiven(true);
     EXPECT_EQ(privacy->ReportableCountryCode(), "SE");
+    privacy->SetTOSAgreed(true);
+    EXPECT_FALSE(Log::Contains("was not saved"));
   });
+  InOwnProcess([&] { EXPECT_TRUE(StartPrivacy(options)->TOSAgreed()); });
 }
 
 // Saving and reading hold a record to one bound by one measure: the largest record that a change may save,
@@ -727,13 +735,18 @@ TEST(SaveFiles, WhateverTheGameWritesItsNextStartReadsBack) {
       SaveGameManager::SetLargestRecordBytes(kLargest);
       const auto privacy = StartPrivacy(options);
       privacy->SetTOSAgreed(true);
-      // Longer and longer, until a change is refused.
+      // Longer and longer, until a change is refused. That sets the file aside, so the last one written is
+      // put back as it was for the next start.
+      std::string written;
       for (std::string id = letter; !Log::Contains("was not saved"); id += letter) {
         SaveGameManager::Instance()->GetSavefile<PrivacyDataObject>(kKey)->PseudoAnonymousAnalyticsId = id;
         SaveGameManager::Instance()->SaveGame(kKey);
+        if (!Log::Contains("was not saved")) written = Files::Read(options.dataDirectory + "/" + kKey);
       }
-      EXPECT_GT(Files::Size(options.dataDirectory + "/" + kKey), kLargest - 8);
-      EXPECT_LE(Files::Size(options.dataDirectory + "/" + kKey), kLargest);
+      EXPECT_GT(written.size(), kLargest - 8);
+      EXPECT_LE(written.size(), kLargest);
+      Files::Write(options.dataDirectory + "/" + kKey, written);
+      ASSERT_EQ(unlink((options.dataDirectory + "/" + kKey + ".bad").c_str()), 0);
     });
     InOwnProcess([&] {
       Log::SetPrintedLevel(LogLevel::Fault);
@@ -1030,7 +1043,7 @@ TEST(SaveFiles, ASecondCopySaysOnTheScreenThatNothingIsKeptAndTouchesNoFileOfThe
 
 // Whatever keeps a change from the disk is said on the screen for as long as it lasts. A disk that takes the
 // change again saves it whole, and the notice goes; a change that no start could read stops saving for the
-// run, and the notice stays.
+// run, and the notice stays until the next start.
 TEST(SaveFiles, AChangeThatIsNotSavedIsSaidOnTheScreenUntilItIs) {
   constexpr const char* kWallet = CurrencyManager::TESSEL_SAVE_FILE_NAME;
   constexpr const char* kBag = InventoryManager::TESSEL_SAVE_FILE_NAME;
@@ -1069,17 +1082,25 @@ TEST(SaveFiles, AChangeThatIsNotSavedIsSaidOnTheScreenUntilItIs) {
       ASSERT_TRUE(shown);
       EXPECT_TRUE(shown->text.starts_with(notice)) << shown->text;
       Playtest::Run(fmt::format("shot {}/save_notice_{}.png", PictureFolder(), ReplaceAll(why, " ", "_")));
-      EXPECT_THAT(ChangedSince(before, options), testing::IsEmpty());
+      // No record of the change is written; one that no start could read is only set aside (below).
+      if (savedOnceMended) EXPECT_THAT(ChangedSince(before, options), testing::IsEmpty());
       Playtest::Run("wait 3");
       EXPECT_TRUE(ShownSaveNotice());
       Files::Heal();
       SaveGameManager::SetLargestRecordBytes(SaveGameManager::kLargestRecordBytes);
       Playtest::Run("wait 2");
       EXPECT_EQ(ShownSaveNotice().has_value(), !savedOnceMended);
-      if (savedOnceMended)
+      if (savedOnceMended) {
         EXPECT_THAT(ChangedSince(before, options), testing::IsSupersetOf({kWallet, kBag}));
-      else
-        EXPECT_THAT(ChangedSince(before, options), testing::IsEmpty());
+      } else {
+        // The record of the change that no start could read is set aside whole, so that the next start saves
+        // again.
+        const std::vector<std::string> changed = ChangedSince(before, options);
+        ASSERT_EQ(changed.size(), 2u);
+        const std::string& record = changed.back();
+        EXPECT_EQ(changed.front(), record + ".bad");
+        EXPECT_EQ(Files::Read(options.dataDirectory + "/" + record + ".bad"), before.at(record));
+      }
     });
     InOwnProcess([&] {
       Playtest::Launch(options);

@@ -190,7 +190,14 @@ void Append(const std::string& path, std::string_view bytes) {
       RemoveAll(path);
       continue;
     }
-    PutAll(file, path, bytes);
+    // What a full disk or a size limit let through of it is taken back, so that the file holds whole lines
+    // only and the next line does not run on from half of this one.
+    try {
+      PutAll(file, path, bytes);
+    } catch (const std::exception&) {
+      if (ftruncate(file.value, status.st_size) != 0) Log::Warning("{} keeps a line cut short", path);
+      throw;
+    }
     return;
   }
 }

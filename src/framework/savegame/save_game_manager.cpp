@@ -28,7 +28,10 @@ constexpr size_t kMostRecordValues = 1'000'000;
 // A record that has grown beyond what a start reads.
 class TooLargeToRead : public EngineError {
  public:
-  using EngineError::EngineError;
+  TooLargeToRead(std::string record, const std::string& what)
+      : EngineError(what), record(std::move(record)) {}
+  // The record's storage key.
+  std::string record;
 };
 
 // What a record takes in its file, Base64 and all, or a little more; found without making its JSON, which for
@@ -249,9 +252,9 @@ void SaveGameManager::SaveChanges(bool atAFramesEnd) const {
     // the files hold what it saved; or the directory was emptied, and the game begins there anew.
     if (!Files::HoldLock(_saveFileDirectory + kLock)) {
       _lockedOut = true;
+      // Whatever took it away, no copy of the game need be open: the screen says only that nothing is kept.
       StopSaving(fmt::format("the lock on {} was taken away, so another copy of the game may have used it",
-                             _saveFileDirectory),
-                 SaveTrouble::AnotherCopy);
+                             _saveFileDirectory));
       return;
     }
     WriteChanges(_unwritten);
@@ -261,10 +264,18 @@ void SaveGameManager::SaveChanges(bool atAFramesEnd) const {
     _nextTry = Clock::RealSeconds() + kSecondsBeforeTryingAgain;
     std::vector<std::string> ids(_unwritten.begin(), _unwritten.end());
     Log::Error("The change to {} was not saved: {}", Join(ids, " and "), error.what());
-    // Every later change would go with it, and fail the same way after the cost of writing it.
-    if (dynamic_cast<const TooLargeToRead*>(&error))
+    // Every later change would go with it, and fail the same way after the cost of writing it. So would the
+    // first change of every later start to what its file holds: that is set aside, and the next start
+    // begins the record anew and saves again.
+    if (const auto* tooLarge = dynamic_cast<const TooLargeToRead*>(&error)) {
       StopSaving(error.what());
-    else
+      try {
+        const std::string path = _saveFileDirectory + tooLarge->record;
+        if (Files::Exists(path)) SetAside(path);
+      } catch (const std::exception& setAside) {
+        Log::Error("{} could not be set aside: {}", tooLarge->record, setAside.what());
+      }
+    } else
       SetTrouble(dynamic_cast<const Files::NoSpace*>(&error) ? SaveTrouble::DiskFull
                                                              : SaveTrouble::CannotWrite);
   }
@@ -287,8 +298,8 @@ void SaveGameManager::WriteChanges(const std::set<std::string>& ids) const {
       // one is not saved, whole. Measured as a start measures it, so that a start reads whatever is written.
       const size_t most = BytesOnDiskAtMost(record);
       if (most > largestRecordBytes)
-        throw TooLargeToRead(fmt::format("{} would take {} bytes, more than a start reads ({})", id, most,
-                                         largestRecordBytes));
+        throw TooLargeToRead(id, fmt::format("{} would take {} bytes, more than a start reads ({})", id, most,
+                                             largestRecordBytes));
       temporaries.push_back(Files::WriteTemporary(directory + id, Encoding::Base64Encode(record.ToJson())));
     }
     if (ids.size() == 1) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <functional>
 
 #include "support/testing.h"
@@ -117,6 +118,24 @@ TEST(Files, AnAppendClearsWhatIsNoFileOfItsOwnAndWritesThroughNothing) {
     EXPECT_EQ(Files::Read(outside), "outside");
     Files::Remove(journal);
   }
+}
+
+// A full disk or a limit on file sizes lets only a part of a line through: it is taken back, so that the next
+// line does not run on from half of this one.
+TEST(Files, AnAppendCutShortTakesBackWhatItWrote) {
+  const std::string journal = Playtest::MakeTemporaryDirectory() + "/Journal";
+  Files::Append(journal, "whole\n");
+  InOwnProcess([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit nearlyFull{10, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    EXPECT_THROW(Files::Append(journal, "a line too long for what is left\n"), EngineError);
+    setrlimit(RLIMIT_FSIZE, &usual);
+  });
+  Files::Append(journal, "next\n");
+  EXPECT_EQ(Files::Read(journal), "whole\nnext\n");
 }
 
 TEST(Files, RemoveAllTakesATreeOfAnyDepthWithFewFilesOpenAndNothingOutsideIt) {
