@@ -1,9 +1,13 @@
 #include "duels/screens/reward_item.h"
+#include "engine/ui/text.h"
+#include "framework/common/time_span_formatter.h"
+#include "gamedata/time/time_manager.h"
 #include "menus/hub/menu_handler.h"
 #include "menus/shop/shop_ui_handler.h"
 #include "progression/chests/timed_chest_config_scriptable.h"
 #include "progression/chests/timed_chest_manager.h"
 #include "progression/chests/timed_chest_slot.h"
+#include "progression/chests/timed_chest_unlocking_popup.h"
 #include "progression/reward_fixture.h"
 #include "progression/shardpacks/shard_pack_opening_popup.h"
 
@@ -44,6 +48,13 @@ TEST(Chests, UnlockByWaitingAndOpenCardByCard) {
 
   Playtest::Run("skip 3500; wait 1.5");
   EXPECT_FALSE(Chests().CanChestBeClaimed(1));
+  // The popup counts down as the slot does, by the clock and a second while any of the wait is left.
+  Playtest::Run("tap ChestRow(Clone)/Slot1; wait 0.5");
+  EXPECT_EQ(
+      Scenes::Find<TimedChestUnlockingPopup>()->Owner().FindDescendant("TimeLeft")->Get<Text>()->GetText(),
+      "Time left: " + TimeSpanFormatter::TimeSpanToCountdownText(
+                          TimeManager::TimeLeftUntil(Chests().GetChest(1)->UnlockEndTime())));
+  Playtest::Run("tap Close; wait 0.2");
   Playtest::Run("skip 100; wait 1.5");
   EXPECT_TRUE(Shows("Unlock!"));
   PressChestButton(1);

@@ -131,12 +131,11 @@ Routine IAPShopButton::FreePackTimer(FreePackInfo freePackInfo) {
   Pulse()->StopPulse();
   // A pulse that was cut off by hiding the button has left it swollen.
   _buyButton->Owner().SetLocalScale(Vec3(1));
-  const DateTime nextClaim = TimeManager::TimeNow() + freePackInfo.TimeUntilFree();
-  while (TimeManager::TimeNow() < nextClaim) {
-    _timerText->SetText(freePackInfo.textDuringTimer + (Screen::IsPortrait() ? " " : "\n") +
-                        CountdownText(nextClaim - TimeManager::TimeNow()));
-    co_await NextFrame();
-  }
+  co_await TimeManager::CountDownTo(
+      TimeManager::TimeNow() + freePackInfo.TimeUntilFree(), [this, &freePackInfo](TimeSpan left) {
+        _timerText->SetText(freePackInfo.textDuringTimer + (Screen::IsPortrait() ? " " : "\n") +
+                            CountdownText(left));
+      });
   _canBeCollectedForFree = true;
   _timerText->SetText(freePackInfo.textAfterTimer);
   _timerArea->SetActive(freePackInfo.canPurchaseWithCurrency);

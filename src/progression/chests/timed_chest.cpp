@@ -32,10 +32,11 @@ void TimedChest::StartUnlocking() {
   _status = TimedChestStatus::Unlocking;
 }
 
-TimeSpan TimedChest::TimeToUnlock() const {
-  const TimeSpan elapsed = TimeManager::TimeNow() - TimeManager::StringToDateTime(_startTime);
-  return TimeSpan::FromSeconds(_unlockDurationSeconds) - elapsed;
+DateTime TimedChest::UnlockEndTime() const {
+  return TimeManager::StringToDateTime(_startTime) + TimeSpan::FromSeconds(_unlockDurationSeconds);
 }
+
+TimeSpan TimedChest::TimeToUnlock() const { return UnlockEndTime() - TimeManager::TimeNow(); }
 
 bool TimedChest::CheckClaimability() {
   if (_status == TimedChestStatus::Waiting) return false;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/date_time.h"
 #include "engine/reflect/type.h"
 #include "gamedata/ids/item_ids.h"
 #include "gamedata/ids/reward_ids.h"
@@ -27,6 +28,8 @@ class TimedChest {
   bool CheckClaimability();
   // Below 0 when the wait is over and nobody has checked yet.
   float TimeLeftSeconds() const;
+  // When an unlocking chest's wait is over, by the game's clock.
+  DateTime UnlockEndTime() const;
   // An unlock that, by the game's clock, began in the future begins again now, so that no more than the whole
   // wait is left. True when it did.
   bool RestartIfClockWentBack();

@@ -116,6 +116,10 @@ bool TimedChestManager::CanClaimChestWithGems(int chestSlotId) const {
 std::string TimedChestManager::GetTimeLeftStringForChest(int chestSlotId) const {
   const Shared<TimedChest> chest = Find(chestSlotId);
   if (!chest) return {};
+  // An unlocking chest shows what its slot shows: a second while any of its wait is left.
+  if (chest->GetStatus() == TimedChestStatus::Unlocking) {
+    return TimeSpanFormatter::TimeSpanToCountdownText(TimeManager::TimeLeftUntil(chest->UnlockEndTime()));
+  }
   return TimeSpanFormatter::TimeSpanToCountdownText(
       TimeSpan::FromSeconds(TruncateToInt(chest->TimeLeftSeconds())));
 }

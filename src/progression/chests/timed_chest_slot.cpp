@@ -10,6 +10,7 @@
 #include "framework/popups/popup_opener.h"
 #include "gamedata/registry/game_wrapper.h"
 #include "gamedata/registry/show_icon.h"
+#include "gamedata/time/time_manager.h"
 #include "menus/ads/rewarded_ad_button.h"
 #include "progression/chests/timed_chest_manager.h"
 #include "progression/chests/timed_chest_unlocking_popup.h"
@@ -153,16 +154,14 @@ void TimedChestSlot::UpdateUnlockBadgeState() const {
                           !TimedChestManager::Instance()->IsAnyChestUnlocking());
 }
 
-void TimedChestSlot::ShowTimeAndPrice() const {
-  _timerText->SetText(GetFormattedTimerText(_timedChest->TimeLeftSeconds()));
+void TimedChestSlot::ShowTimeAndPrice(TimeSpan left) const {
+  _timerText->SetText(GetFormattedTimerText(static_cast<float>(left.TotalSeconds())));
   _unlockPriceText->SetText(ToText(TimedChestManager::Instance()->GetChestUnlockPrice(ChestSlotId)));
 }
 
 Routine TimedChestSlot::Countdown() {
-  while (_timedChest->TimeLeftSeconds() > 0) {
-    ShowTimeAndPrice();
-    co_await RealSeconds(1);
-  }
+  co_await TimeManager::CountDownTo(_timedChest->UnlockEndTime(),
+                                    [this](TimeSpan left) { ShowTimeAndPrice(left); });
   TimedChestManager::Instance()->ChestTimerExhausted(ChestSlotId);
 }
 

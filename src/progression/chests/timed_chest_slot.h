@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/date_time.h"
 #include "engine/core/shared.h"
 #include "engine/scene/component.h"
 
@@ -44,7 +45,7 @@ class TimedChestSlot : public Component {
   void SetWaiting();
   void SetUnlocking();
   void ShowChest(ChestSlotStatus status, const Shared<Sprite>& bottomTextBackground);
-  void ShowTimeAndPrice() const;
+  void ShowTimeAndPrice(TimeSpan left) const;
   Routine Countdown();
   void Highlight(int slot) const;
   void StopHighlight(int slot) const;

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "framework/common/time_span_formatter.h"
 #include "framework/localization/localization_manager.h"
+#include "gamedata/time/time_manager.h"
 #include "progression/league/simulated_league.h"
 
 namespace Pelorix {
@@ -25,12 +26,14 @@ void LeaguePage::UpdateLeague() {
 
 Routine LeaguePage::UpdateTimeLeft() {
   while (true) {
-    // Asked for each time: counting the waits would miss the time that the game spends suspended.
-    const TimeSpan timeUntilReset = ShownLeague().GetLeagueTimeLeft() - TimeSpan::FromSeconds(1);
-    const std::string countdown = TimeSpanFormatter::TimeSpanToCountdownText(timeUntilReset);
-    _leagueTimeText->SetText(countdown.empty() ? Localize("loc_league_timeup")
-                                               : Localize("loc_timeremaining") + ": \n" + countdown);
-    co_await RealSeconds(1);
+    const DateTime end = ShownLeague().GetLeagueEndTime();
+    co_await TimeManager::CountDownTo(end, [this](TimeSpan left) {
+      _leagueTimeText->SetText(Localize("loc_timeremaining") + ": \n" +
+                               TimeSpanFormatter::TimeSpanToCountdownText(left));
+    });
+    _leagueTimeText->SetText(Localize("loc_league_timeup"));
+    // Then it follows the next end, also when a league begins again without its table being rebuilt.
+    co_await Until([this, end] { return ShownLeague().GetLeagueEndTime() > end; });
   }
 }
 

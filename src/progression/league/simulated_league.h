@@ -29,9 +29,10 @@ class SimulatedLeague {
   virtual Shared<RewardConfigScriptable> GetLeagueReward(int placement) const = 0;
   int GetPlayerScore() const { return Record().PlayerStats.score; }
 
-  // These two are in UTC.
+  // These three are in UTC.
   DateTime GetLeagueStartTime() const;
   DateTime GetLeagueLastCheckTime() const;
+  DateTime GetLeagueEndTime() const { return EndTime(); }
   DateTime GetLeagueEndTimeLocal() const { return EndTime().ToLocal(); }
   // Negative once the time is up.
   TimeSpan GetLeagueTimeLeft() const;

@@ -45,13 +45,18 @@ int EnergyPopup::GemCostOf(int missingEnergy) {
 }
 
 Routine EnergyPopup::Countdown() {
+  const int interval = Config<CurrencyConfigScriptable>()->energyGainIntervalInSeconds;
   while (true) {
-    const TimeSpan waited = TimeManager::TimeNow() - CurrencyManager::Instance()->LastTimeEnergyGiven();
-    const int interval = Config<CurrencyConfigScriptable>()->energyGainIntervalInSeconds;
-    _remainingTimeTimerText->SetText(CountdownText(interval - waited.TotalSeconds()));
     SetGemCost();
     SetFillBarFill();
-    co_await Seconds(1);
+    const DateTime given = CurrencyManager::Instance()->LastTimeEnergyGiven();
+    co_await TimeManager::CountDownTo(given + TimeSpan::FromSeconds(interval), [this](TimeSpan left) {
+      _remainingTimeTimerText->SetText(CountdownText(left.TotalSeconds()));
+      SetGemCost();
+      SetFillBarFill();
+    });
+    // Until the point is given, which begins the next interval.
+    co_await Until([given] { return CurrencyManager::Instance()->LastTimeEnergyGiven() != given; });
   }
 }
 

@@ -26,7 +26,7 @@ void DailyQuestBigRewardUIHandler::Setup() {
   using enum DailyQuestRewardStatus;
   const Ref<DailyQuestManager> quests = DailyQuestManager::Instance();
   _countdown.Stop();
-  _countdown = Start(CountDown(quests->GetDailyQuestsEndTimeLocal()));
+  _countdown = Start(CountDown(quests->GetDailyQuestsEndTime()));
 
   const DailyQuestRewardStatus status = quests->GetBigRewardStatus();
   _unclaimed->SetActive(status == Unclaimable);
@@ -39,10 +39,8 @@ void DailyQuestBigRewardUIHandler::Setup() {
 }
 
 Routine DailyQuestBigRewardUIHandler::CountDown(DateTime end) {
-  while (TimeManager::TimeNow().ToLocal() < end) {
-    _timerText->SetText(TimeSpanFormatter::TimeSpanToCountdownText(end - TimeManager::TimeNow().ToLocal()));
-    co_await RealSeconds(1);
-  }
+  co_await TimeManager::CountDownTo(
+      end, [this](TimeSpan left) { _timerText->SetText(TimeSpanFormatter::TimeSpanToCountdownText(left)); });
 }
 
 void DailyQuestBigRewardUIHandler::OnClickClaimReward() {

@@ -65,8 +65,9 @@ class DailyQuestManager : public GenericManager<DailyQuestManager>, public INoti
   // Whether the page holds a quest to claim. A set drawn before the quests began is replaced by the first
   // visit to their page, so none of its quests is there to claim.
   bool HasQuestToClaim() const;
-  // In UTC.
+  // These two are in UTC.
   DateTime GetDailyQuestStartTime() const;
+  DateTime GetDailyQuestsEndTime() const { return EndTime(); }
   DateTime GetDailyQuestsEndTimeLocal() const { return EndTime().ToLocal(); }
 
   void ResetQuests(const std::string& from, const std::string& fromId);

@@ -6,8 +6,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_inspector.h"
 #include "framework/bootstrap/game_bootstrapper.h"
+#include "framework/common/time_span_formatter.h"
+#include "framework/popups/popup_opener.h"
 #include "framework/tutorial/tutorial_config_scriptable.h"
 #include "framework/tutorial/tutorial_manager.h"
+#include "gamedata/currencies/currency_config_scriptable.h"
+#include "gamedata/currencies/currency_manager.h"
 #include "gamedata/running_game.h"
 #include "gamedata/time/time_manager.h"
 #include "menus/hub/menu_handler.h"
@@ -15,6 +19,12 @@
 #include "menus/settings/settings_menu.h"
 #include "playtest/bot/bot.h"
 #include "progression/badges/badge_manager.h"
+#include "progression/chests/timed_chest_manager.h"
+#include "progression/chests/timed_chest_slot.h"
+#include "progression/league/league.h"
+#include "progression/league/league_manager.h"
+#include "progression/metapopups/energy_popup.h"
+#include "progression/quests/daily_quest_big_reward_ui_handler.h"
 #include "progression/quests/daily_quest_manager.h"
 #include "progression/trophyroad/trophy_road_config_scriptable.h"
 #include "progression/trophyroad/trophy_road_manager.h"
@@ -163,6 +173,49 @@ TEST_F(MainMenu, CountdownsShowWhatIsLeftAfterASuspension) {
   Playtest::Wait(1);
   EXPECT_FALSE(UiInspector::Locate("BoostTime")) << "the boost ended during the suspension";
   EXPECT_TRUE(Bot::Find("GetGems") || Bot::Find("Buy")) << "the popup offers it again";
+}
+
+// The pages' countdowns too: each shows what is left by the game's clock after a suspension, rounded up, and
+// its screen moves on when its time runs out during one.
+TEST_F(MainMenu, PagesCountDownByTheClockThroughASuspension) {
+  OpenUpTheQuests();
+  Playtest::Run("wait 1; tap Claim; wait 1; tap QuestsTab; wait 1");
+  TimedChestManager& chests = *TimedChestManager::Instance();
+  const int slot = chests.GetFreeChestSlot();
+  chests.AddNextTimedChest(false, "test", "test");
+  const Shared<TimedChest> chest = chests.GetChest(slot);
+  chest->MendUnlockDuration(3600);
+  chests.StartUnlockingChest(slot, "test", "test");
+  Wallet().ChangeCurrencyAmount(CurrencyIds::Energy, -3, "test", "test");
+  Scenes::FindNamed("Energy")->Get<PopupOpener>()->OpenPopup();
+  Playtest::Run("wait 1; skip 301; wait 1");
+
+  const auto textOf = [](Ref<SceneObject> page, std::string_view name) {
+    return page->FindDescendant(name)->Get<Text>()->GetText();
+  };
+  const DateTime nextEnergy =
+      CurrencyManager::Instance()->LastTimeEnergyGiven() +
+      TimeSpan::FromSeconds(Config<CurrencyConfigScriptable>()->energyGainIntervalInSeconds);
+  const std::pair<std::string, std::string> shown[] = {
+      {textOf(&Scenes::Find<League>(true)->Owner(), "Time"),
+       "Time left: \n" + TimeSpanFormatter::TimeSpanToCountdownText(
+                             TimeManager::TimeLeftUntil(LeagueManager::Instance()->GetLeagueEndTime()))},
+      {textOf(&Scenes::Find<DailyQuestBigRewardUIHandler>(true)->Owner(), "TimeLeft"),
+       TimeSpanFormatter::TimeSpanToCountdownText(
+           TimeManager::TimeLeftUntil(DailyQuestManager::Instance()->GetDailyQuestsEndTime()))},
+      {textOf(Scenes::Find<TimedChestSlot>()->Owner().Parent()->Find(fmt::format("Slot{}", slot)),
+              "TimeLeft"),
+       TimedChestSlot::GetFormattedTimerText(
+           TimeManager::TimeLeftUntil(chest->UnlockEndTime()).TotalSeconds())},
+      {textOf(&Scenes::Find<EnergyPopup>()->Owner(), "NextTime"),
+       GemOffer::CountdownText(TimeManager::TimeLeftUntil(nextEnergy).TotalSeconds())},
+  };
+  for (const auto& [text, expected] : shown) EXPECT_EQ(text, expected);
+
+  Playtest::Skip((chest->UnlockEndTime() - TimeManager::TimeNow()).TotalSeconds() + 1);
+  Playtest::Wait(1);
+  EXPECT_EQ(chest->GetStatus(), TimedChestStatus::Claimable)
+      << "the chest's wait ended during the suspension";
 }
 
 TEST_F(MainMenu, AQuestThatAMatchCompletedIsAnnouncedByABannerThatLeadsToIt) {
