@@ -268,26 +268,41 @@ TEST_P(MenuLayout, TheLongestNameFitsEachOfItsPlates) {
   ExpectTheLongNameFits("/Name", {"Flag"});
 }
 
-// While another copy holds the saves, the notice says so over the home page, the shop and the popup of a
-// purchase, clear of both bars and of the popup's buttons.
-TEST_P(MenuLayout, TheSaveNoticeLiesClearOfTheBarsAndOfThePopupsButtons) {
-  const Playtest::Options options = At(AfterTutorial());
+// While another copy holds the saves, the notice says so over every page and over the popup of a purchase. On
+// a page it hides nothing that the page shows, nor the bars; over the popup, nothing that the popup shows.
+TEST_P(MenuLayout, TheSaveNoticeLiesClearOfThePagesTheBarsAndThePopupsButtons) {
+  const Playtest::Options options = Veteran(At(AfterTutorial()));
   HoldTheDataDirectory(options);
   StartGame(options);
   Playtest::Wait(2);
-  for (const auto& [state, script] : std::vector<std::pair<std::string, std::string>>{
-           {"home", ""}, {"shop", "tap ShopTab; wait 1.5"}, {"purchase", "tap 25; wait 1.5"}}) {
+  for (const auto& [state, script] :
+       std::vector<std::pair<std::string, std::string>>{{"home", ""},
+                                                        {"rods", "tap RodsTab; wait 1.5"},
+                                                        {"lures", "tap LuresTab; wait 1.5"},
+                                                        {"powers", "tap PowersTab; wait 1.5"},
+                                                        {"league", "tap LeagueTab; wait 1.5"},
+                                                        {"quests", "tap QuestsTab; wait 1.5"},
+                                                        {"shop", "tap ShopTab; wait 1.5"},
+                                                        {"purchase", "tap 25; wait 1.5"}}) {
     Playtest::Run(script);
     TakePicture("save_notice_" + state);
     const std::optional<SaveNoticeShown> notice = ShownSaveNotice();
     ASSERT_TRUE(notice) << state;
+    const bool popup = state == "purchase";
+    int looked = 0;
     for (const UiElement& element : UiInspector::Elements()) {
       const std::string path = element.object->Path();
-      const bool guarded = path.starts_with("CurrencyBar/") ||
-                           path.find("/NavigationBar/") != std::string::npos ||
-                           (path.starts_with("Popups/") && element.kind == UiElement::Kind::Tap);
-      EXPECT_FALSE(guarded && Overlap(notice->pixels, element.pixels)) << state << ": over " << path;
+      if (path.starts_with("SaveNotice/")) continue;
+      // A drag is taken by the whole of a list, which runs on under the notice.
+      const bool guarded =
+          path.starts_with("CurrencyBar/") || path.starts_with("Bars/") ||
+          (path.starts_with(popup ? "Popups/" : "Pages/") && element.kind != UiElement::Kind::Drag);
+      if (!guarded) continue;
+      ++looked;
+      EXPECT_FALSE(Overlap(notice->pixels, element.pixels))
+          << state << ": over " << path << " \"" << element.text << "\"";
     }
+    EXPECT_GT(looked, 0) << state;
   }
   EXPECT_TRUE(UiInspector::ShowsText("It's yours!"));
 }
