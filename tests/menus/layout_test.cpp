@@ -4,11 +4,13 @@
 #include "duels/playsequence/integration_manager.h"
 #include "duels/playsequence/match_data.h"
 #include "duels/playsequence/scene_names.h"
+#include "engine/platform/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_inspector.h"
 #include "engine/ui/ui_rect.h"
+#include "gamedata/currencies/currency_manager.h"
 #include "gamedata/running_game.h"
 #include "gamedata/settings/game_settings_scriptable.h"
 #include "menus/hub/nav_button.h"
@@ -112,9 +114,8 @@ TEST_P(MenuLayout, TheBubbleOfAReadyFreePackLiesOverNoPage) {
   TakePicture("free_pack_seen_rods");
 }
 
-// The bubble at the other end of the bar, over the pages and under a popup.
-TEST_P(MenuLayout, TheQuestsBubbleLiesOverNoPageAndUnderAPopup) {
-  const Playtest::Options options = Veteran(At(AfterTutorial()));
+// With a quest to claim, which the bubble of the quests' tab tells while another page shows.
+Playtest::Options WithAQuestToClaim(Playtest::Options options) {
   WriteSave(options, "TesselMetaBadgeDataObject",
             R"({"navigationNotifications":{"DailyQuests":"Claim rewards!"}})");
   // A quest that is there to claim, or the start takes the text back.
@@ -122,6 +123,12 @@ TEST_P(MenuLayout, TheQuestsBubbleLiesOverNoPageAndUnderAPopup) {
             R"({"QuestsEnabled":true,"DailyQuestStartTime":"2030-05-01T09:00:00.0000000Z","CurrentQuests":[
                 {"Key":{"Id":"common_few","progressionId":6,"ProgressionCap":2},"Value":{"Key":0,"Value":0}}]})");
   WriteSave(options, "TesselMetaProgressionDataObject", R"({"Progressions":[{"Key":6,"Value":2}]})");
+  return options;
+}
+
+// The bubble at the other end of the bar, over the pages and under a popup.
+TEST_P(MenuLayout, TheQuestsBubbleLiesOverNoPageAndUnderAPopup) {
+  const Playtest::Options options = WithAQuestToClaim(Veteran(At(AfterTutorial())));
   StartGame(options);
   Playtest::Wait(2);
   ASSERT_TRUE(UiInspector::ShowsText("Claim rewards!"));
@@ -305,6 +312,31 @@ TEST_P(MenuLayout, TheSaveNoticeLiesClearOfThePagesTheBarsAndThePopupsButtons) {
     EXPECT_GT(looked, 0) << state;
   }
   EXPECT_TRUE(UiInspector::ShowsText("It's yours!"));
+}
+
+// The save notice has the lane above the navigation bar to itself: a bubble waits while it shows, and the
+// shop's shelves end above it. Once the change is saved the bubble is back, and the shelves have their room.
+TEST(SaveNoticeLane, ABubbleWaitsWhileTheSaveNoticeShows) {
+  StartGame(WithAQuestToClaim(Veteran(AfterTutorial())));
+  Playtest::Run("wait 2; tap ShopTab; wait 1.5");
+  const Ref<SceneObject> shelves = Scenes::FindNamed("ShopPage")->FindDescendant("Shelves");
+  const auto shelvesEnd = [&] { return UiRect::Of(*shelves).ScreenRect().min.y; };
+  const float roomy = shelvesEnd();
+  ASSERT_TRUE(UiInspector::ShowsText("Claim rewards!"));
+  ASSERT_FALSE(ShownSaveNotice());
+
+  Files::Break(Files::Step::Write, CurrencyManager::TESSEL_SAVE_FILE_NAME, ENOSPC);
+  Playtest::Run("tap 25; wait 1.5");
+  const std::optional<SaveNoticeShown> notice = ShownSaveNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_FALSE(Bubble());
+  EXPECT_GE(shelvesEnd(), notice->pixels.max.y);
+
+  Files::Heal();
+  Playtest::Run("wait 2");
+  EXPECT_FALSE(ShownSaveNotice());
+  EXPECT_TRUE(Bubble());
+  EXPECT_NEAR(shelvesEnd(), roomy, 0.5);
 }
 
 // Without a window there is no browser, as on a system that has none.
