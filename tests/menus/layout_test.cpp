@@ -4,11 +4,13 @@
 #include "duels/playsequence/integration_manager.h"
 #include "duels/playsequence/match_data.h"
 #include "duels/playsequence/scene_names.h"
+#include "engine/platform/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_inspector.h"
 #include "engine/ui/ui_rect.h"
+#include "gamedata/currencies/currency_manager.h"
 #include "gamedata/running_game.h"
 #include "gamedata/settings/game_settings_scriptable.h"
 #include "menus/hub/nav_button.h"
@@ -112,9 +114,8 @@ TEST_P(MenuLayout, TheBubbleOfAReadyFreePackLiesOverNoPage) {
   TakePicture("free_pack_seen_rods");
 }
 
-// The bubble at the other end of the bar, over the pages and under a popup.
-TEST_P(MenuLayout, TheQuestsBubbleLiesOverNoPageAndUnderAPopup) {
-  const Playtest::Options options = Veteran(At(AfterTutorial()));
+// With a quest to claim, which the bubble of the quests' tab tells while another page shows.
+Playtest::Options WithAQuestToClaim(Playtest::Options options) {
   WriteSave(options, "TesselMetaBadgeDataObject",
             R"({"navigationNotifications":{"DailyQuests":"Claim rewards!"}})");
   // A quest that is there to claim, or the start takes the text back.
@@ -122,6 +123,12 @@ TEST_P(MenuLayout, TheQuestsBubbleLiesOverNoPageAndUnderAPopup) {
             R"({"QuestsEnabled":true,"DailyQuestStartTime":"2030-05-01T09:00:00.0000000Z","CurrentQuests":[
                 {"Key":{"Id":"common_few","progressionId":6,"ProgressionCap":2},"Value":{"Key":0,"Value":0}}]})");
   WriteSave(options, "TesselMetaProgressionDataObject", R"({"Progressions":[{"Key":6,"Value":2}]})");
+  return options;
+}
+
+// The bubble at the other end of the bar, over the pages and under a popup.
+TEST_P(MenuLayout, TheQuestsBubbleLiesOverNoPageAndUnderAPopup) {
+  const Playtest::Options options = WithAQuestToClaim(Veteran(At(AfterTutorial())));
   StartGame(options);
   Playtest::Wait(2);
   ASSERT_TRUE(UiInspector::ShowsText("Claim rewards!"));
@@ -268,28 +275,68 @@ TEST_P(MenuLayout, TheLongestNameFitsEachOfItsPlates) {
   ExpectTheLongNameFits("/Name", {"Flag"});
 }
 
-// While another copy holds the saves, the notice says so over the home page, the shop and the popup of a
-// purchase, clear of both bars and of the popup's buttons.
-TEST_P(MenuLayout, TheSaveNoticeLiesClearOfTheBarsAndOfThePopupsButtons) {
-  const Playtest::Options options = At(AfterTutorial());
+// While another copy holds the saves, the notice says so over every page and over the popup of a purchase. On
+// a page it hides nothing that the page shows, nor the bars; over the popup, nothing that the popup shows.
+TEST_P(MenuLayout, TheSaveNoticeLiesClearOfThePagesTheBarsAndThePopupsButtons) {
+  const Playtest::Options options = Veteran(At(AfterTutorial()));
   HoldTheDataDirectory(options);
   StartGame(options);
   Playtest::Wait(2);
-  for (const auto& [state, script] : std::vector<std::pair<std::string, std::string>>{
-           {"home", ""}, {"shop", "tap ShopTab; wait 1.5"}, {"purchase", "tap 25; wait 1.5"}}) {
+  for (const auto& [state, script] :
+       std::vector<std::pair<std::string, std::string>>{{"home", ""},
+                                                        {"rods", "tap RodsTab; wait 1.5"},
+                                                        {"lures", "tap LuresTab; wait 1.5"},
+                                                        {"powers", "tap PowersTab; wait 1.5"},
+                                                        {"league", "tap LeagueTab; wait 1.5"},
+                                                        {"quests", "tap QuestsTab; wait 1.5"},
+                                                        {"shop", "tap ShopTab; wait 1.5"},
+                                                        {"purchase", "tap 25; wait 1.5"}}) {
     Playtest::Run(script);
     TakePicture("save_notice_" + state);
     const std::optional<SaveNoticeShown> notice = ShownSaveNotice();
     ASSERT_TRUE(notice) << state;
+    const bool popup = state == "purchase";
+    int looked = 0;
     for (const UiElement& element : UiInspector::Elements()) {
       const std::string path = element.object->Path();
-      const bool guarded = path.starts_with("CurrencyBar/") ||
-                           path.find("/NavigationBar/") != std::string::npos ||
-                           (path.starts_with("Popups/") && element.kind == UiElement::Kind::Tap);
-      EXPECT_FALSE(guarded && Overlap(notice->pixels, element.pixels)) << state << ": over " << path;
+      if (path.starts_with("SaveNotice/")) continue;
+      // A drag is taken by the whole of a list, which runs on under the notice.
+      const bool guarded =
+          path.starts_with("CurrencyBar/") || path.starts_with("Bars/") ||
+          (path.starts_with(popup ? "Popups/" : "Pages/") && element.kind != UiElement::Kind::Drag);
+      if (!guarded) continue;
+      ++looked;
+      EXPECT_FALSE(Overlap(notice->pixels, element.pixels))
+          << state << ": over " << path << " \"" << element.text << "\"";
     }
+    EXPECT_GT(looked, 0) << state;
   }
   EXPECT_TRUE(UiInspector::ShowsText("It's yours!"));
+}
+
+// The save notice has the lane above the navigation bar to itself: a bubble waits while it shows, and the
+// shop's shelves end above it. Once the change is saved the bubble is back, and the shelves have their room.
+TEST(SaveNoticeLane, ABubbleWaitsWhileTheSaveNoticeShows) {
+  StartGame(WithAQuestToClaim(Veteran(AfterTutorial())));
+  Playtest::Run("wait 2; tap ShopTab; wait 1.5");
+  const Ref<SceneObject> shelves = Scenes::FindNamed("ShopPage")->FindDescendant("Shelves");
+  const auto shelvesEnd = [&] { return UiRect::Of(*shelves).ScreenRect().min.y; };
+  const float roomy = shelvesEnd();
+  ASSERT_TRUE(UiInspector::ShowsText("Claim rewards!"));
+  ASSERT_FALSE(ShownSaveNotice());
+
+  Files::Break(Files::Step::Write, CurrencyManager::TESSEL_SAVE_FILE_NAME, ENOSPC);
+  Playtest::Run("tap 25; wait 1.5");
+  const std::optional<SaveNoticeShown> notice = ShownSaveNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_FALSE(Bubble());
+  EXPECT_GE(shelvesEnd(), notice->pixels.max.y);
+
+  Files::Heal();
+  Playtest::Run("wait 2");
+  EXPECT_FALSE(ShownSaveNotice());
+  EXPECT_TRUE(Bubble());
+  EXPECT_NEAR(shelvesEnd(), roomy, 0.5);
 }
 
 // Without a window there is no browser, as on a system that has none.

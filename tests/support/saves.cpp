@@ -29,7 +29,7 @@ void HoldTheDataDirectory(const Playtest::Options& options) {
 std::optional<SaveNoticeShown> ShownSaveNotice() {
   const Ref<SceneObject> notice = Scenes::FindNamed("SaveNotice");
   if (!notice) return std::nullopt;
-  const Ref<SceneObject> panel = notice->Find("SafeArea/Panel");
+  const Ref<SceneObject> panel = notice->FindDescendant("Panel");
   if (!panel->IsActiveInHierarchy()) return std::nullopt;
   return SaveNoticeShown{UiRect::Of(*panel).ScreenRect(), panel->Find("Message")->Get<Text>()->PlainText()};
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/savegame/save_game_manager.h"
 #include "menus/hub/menu_base.h"
 #include "menus/hub/menu_handler.h"
 #include "menus/hub/nav_button.h"
@@ -31,11 +32,32 @@ void NavigationBar::Enabling() {
   _alreadyShownMessages.clear();
   ListenWhileEnabled(BadgeManager::OnNotificationAdded, &NavigationBar::CheckNotifications);
   ListenWhileEnabled(MenuHandler::OnMenuSoonToBeActive, &NavigationBar::MenuBecameActive);
+  ListenWhileEnabled(SaveGameManager::OnTroubleChanged, &NavigationBar::SavingChanged);
+}
+
+bool NavigationBar::SavesNothing() {
+  return SaveGameManager::Instance() && SaveGameManager::Instance()->Trouble() != SaveTrouble::None;
+}
+
+void NavigationBar::SavingChanged() {
+  if (!SavesNothing()) {
+    CheckNotifications();
+  } else if (_currentNotification != MenuIds::None) {
+    // Its text comes back once the notice goes.
+    if (const std::string* text =
+            BadgeManager::Instance()->GetBadgeData().navigationNotifications.Find(_currentNotification))
+      std::erase(_alreadyShownMessages, *text);
+    for (const auto& button : _menus) {
+      if (button->GetMenu() == _currentNotification) button->HideNotification();
+    }
+    _currentNotification = MenuIds::None;
+  }
+  KeepLaneClear();
 }
 
 void NavigationBar::FirstFrame() {
   for (const Ref<UiRect>& end : _pageEnds) _pageEndBottoms.push_back(end->OffsetMin().y);
-  KeepLaneClear(_currentNotification != MenuIds::None);
+  KeepLaneClear();
   UpdateUnavailables();
   Listen(MenuBase::MenuAvailabilityUpdated, &NavigationBar::UpdateUnavailables);
   Start(CheckFirstNotifications());
@@ -80,7 +102,7 @@ void NavigationBar::CheckNotifications() {
   for (const auto& [menu, text] : notifications) {
     if (menu == MenuHandler::ActiveMenu) {
       BadgeManager::Instance()->RemoveNavigationNotification(menu);
-    } else if (_currentNotification == MenuIds::None &&
+    } else if (_currentNotification == MenuIds::None && !SavesNothing() &&
                std::ranges::count(_alreadyShownMessages, text) == 0) {
       ShowNotification(menu, text);
     }
@@ -93,21 +115,22 @@ void NavigationBar::ShowNotification(MenuIds menu, const std::string& text) {
   (*button)->ShowNotification(text);
   _currentNotification = menu;
   _alreadyShownMessages.push_back(text);
-  KeepLaneClear(true);
+  KeepLaneClear();
 }
 
 void NavigationBar::MenuBecameActive(MenuIds menu) {
   if (menu == _currentNotification) {
     BadgeManager::Instance()->RemoveNavigationNotification(menu);
     _currentNotification = MenuIds::None;
-    KeepLaneClear(false);
+    KeepLaneClear();
   }
   for (const auto& button : _menus) {
     if (button->GetMenu() == menu) button->HideNotification();
   }
 }
 
-void NavigationBar::KeepLaneClear(bool clear) {
+void NavigationBar::KeepLaneClear() {
+  const bool clear = _currentNotification != MenuIds::None || SavesNothing();
   if (_laneKeptClear == clear || _pageEndBottoms.size() != _pageEnds.size()) return;
   _laneKeptClear = clear;
   for (size_t index = 0; index < _pageEnds.size(); ++index) {

@@ -14,8 +14,9 @@ class NavButton;
 class UiRect;
 
 // The row of buttons below the main menu's pages. It shows which pages are locked, and the badge manager's
-// navigation texts, one bubble at a time. While a bubble shows, the pages' lists and grids end higher, clear
-// of the lane in which it rises.
+// navigation texts, one bubble at a time. While a bubble shows, or the notice that saving fails, the pages'
+// lists and grids end higher, clear of the lane in which it lies. The notice has the lane to itself: while it
+// shows, a bubble waits.
 class NavigationBar final : public Component {
  public:
   static void Describe(Type<NavigationBar>& type);
@@ -31,7 +32,9 @@ class NavigationBar final : public Component {
   void CheckNotifications();
   void ShowNotification(MenuIds menu, const std::string& text);
   void MenuBecameActive(MenuIds menu);
-  void KeepLaneClear(bool clear);
+  static bool SavesNothing();
+  void SavingChanged();
+  void KeepLaneClear();
 
   Ref<MenuHandler> _handler;
   // In the hub's page order.
