@@ -30,6 +30,8 @@ class Bridge : public Component, public TriggerListener {
   int NavmeshAreaMask() const { return _navmeshAreaMask; }
   Ref<SceneObject> Lock() const { return _lock; }
 
+  // The label over the gate, with its price and level; empty where the world gives it none.
+  Ref<UIBridgeInfo> BridgeInfo() const { return _uiBridgeInfo; }
   // Binds the label, which may be empty, and shows the stored state.
   void SetBridgeInfo(const Ref<UIBridgeInfo>& info);
   void OpenBridge();

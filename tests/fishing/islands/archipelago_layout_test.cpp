@@ -1,5 +1,6 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "fishing/config/fishing_spot_scriptable.h"
 #include "fishing/spots/fishing_spot.h"
 #include "gamedata/presentation/player_profile_wrapper_scriptable.h"
 #include "gamedata/profile/player_profile_scriptable.h"
@@ -38,6 +39,26 @@ TEST(Islands, EachBridgeOpensTheNextIslandAndNoMore) {
     if (island == 1) continue;
     EXPECT_GT(bridge->AmountLeft(), BridgeTo(island - 1)->AmountLeft());
     EXPECT_GE(bridge->LevelRequirement(), BridgeTo(island - 1)->LevelRequirement());
+  }
+}
+
+// Each island has its perk, and each beyond the first a label over its gate, which shows the bridge's price.
+TEST(Islands, EachHasAPerkAndALabelOverItsGate) {
+  Enter();
+  const auto spots = Config<FishingSpotScriptable>();
+  for (int island = 0; island < IslandCount(); ++island) {
+    EXPECT_TRUE(spots->GetIslandBooster(island))
+        << "island " << island << " has no perk in config/tuning/islands.yaml";
+    if (island == 0) continue;
+    const Ref<Bridge> bridge = BridgeTo(island);
+    if (!bridge) {
+      ADD_FAILURE() << "no bridge of scenes/FishingWorld.yaml leads to island " << island;
+      continue;
+    }
+    EXPECT_TRUE(bridge->BridgeInfo())
+        << "the bridge to island " << island
+        << " is not in FishingOverlays' _bridges, with its label in _uiBridgeInfos, "
+           "in scenes/FishingWorld.yaml";
   }
 }
 
