@@ -188,6 +188,14 @@ TEST(SaveFiles, ABadOneCostsOnlyItsOwnRecordAndIsKept) {
   }
 }
 
+// A wallet of 678 coins and so many gems.
+void WriteWallet(const Playtest::Options& options, int gems) {
+  WriteSave(options, CurrencyManager::TESSEL_SAVE_FILE_NAME,
+            fmt::format(R"({{"currencies":[{{"Key":0,"Value":{{"Key":678,"Value":null}}}},)"
+                        R"({{"Key":1,"Value":{{"Key":{},"Value":null}}}}]}})",
+                        gems));
+}
+
 // Every record's file, by its name.
 std::map<std::string, std::string> Records(const Playtest::Options& options) {
   std::map<std::string, std::string> records;
@@ -233,9 +241,7 @@ TEST(SaveFiles, OneThatCannotBeReadForAWhileKeepsEveryRecordAsItWas) {
   for (size_t failure = 0; failure < failures.size(); ++failure) {
     SCOPED_TRACE(failure);
     const auto options = AfterTutorial();
-    WriteSave(
-        options, kWallet,
-        R"({"currencies":[{"Key":0,"Value":{"Key":678,"Value":null}},{"Key":1,"Value":{"Key":58,"Value":null}}]})");
+    WriteWallet(options, 58);
     InOwnProcess([&] {
       Playtest::Launch(options);
       Playtest::Run("start; wait 2");
@@ -819,9 +825,7 @@ TEST(SaveFiles, NothingIsWrittenThroughALinkOrIntoAFileThatIsThere) {
   const std::string outside = Playtest::MakeTemporaryDirectory() + "/Outside";
   Files::Write(outside, "outside");
   WriteSave(options, kReview, "damaged");
-  WriteSave(
-      options, kWallet,
-      R"({"currencies":[{"Key":0,"Value":{"Key":678,"Value":null}},{"Key":1,"Value":{"Key":58,"Value":null}}]})");
+  WriteWallet(options, 58);
   for (const std::string& name :
        {std::string(kWallet) + ".tmp", std::string(PlayerProfileManager::TESSEL_SAVE_FILE_NAME) + ".tmp",
         std::string(SaveGameManager::kJournal) + ".tmp", std::string(kReview) + ".bad",
@@ -923,9 +927,7 @@ TEST(SaveFiles, ASecondCopyOnTheSameDirectorySavesNothingAndLeavesTheFirstsChang
   constexpr const char* kWallet = CurrencyManager::TESSEL_SAVE_FILE_NAME;
   const auto options = AfterTutorial();
   const std::string journal = options.dataDirectory + "/" + SaveGameManager::kJournal;
-  WriteSave(
-      options, kWallet,
-      R"({"currencies":[{"Key":0,"Value":{"Key":678,"Value":null}},{"Key":1,"Value":{"Key":58,"Value":null}}]})");
+  WriteWallet(options, 58);
   InOwnProcess([&] {
     Playtest::Launch(options);
     Playtest::Run("start; wait 2");
@@ -1066,9 +1068,7 @@ TEST(SaveFiles, AChangeThatIsNotSavedIsSaidOnTheScreenUntilItIs) {
        }) {
     SCOPED_TRACE(why);
     const auto options = AfterTutorial();
-    WriteSave(
-        options, kWallet,
-        R"({"currencies":[{"Key":0,"Value":{"Key":678,"Value":null}},{"Key":1,"Value":{"Key":30,"Value":null}}]})");
+    WriteWallet(options, 30);
     InOwnProcess([&] {
       Log::SetPrintedLevel(LogLevel::Fault);
       Playtest::Launch(options);
