@@ -84,6 +84,21 @@ const PlaytestCommand kHelp("help", "", "lists every command with its arguments 
 
 }  // namespace
 
+uint64_t Playtest::DefaultSeed() {
+  static const uint64_t seed = [] {
+    const char* named = std::getenv("FISHING_SEED");
+    if (!named || !*named) return uint64_t(1);
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(named, &end, 10);
+    if (*end != '\0') {
+      fmt::print(stderr, "FISHING_SEED \"{}\" is no number\n", named);
+      std::exit(2);
+    }
+    return uint64_t(value);
+  }();
+  return seed;
+}
+
 void Playtest::Prepare(const Options& options) {
   const auto start = DateTime::Parse(options.utc);
   if (!start) throw PlaytestFailure(fmt::format("\"{}\" is no ISO time", options.utc));

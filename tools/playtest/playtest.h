@@ -26,7 +26,9 @@ class Playtest {
   struct Options {
     // A temporary one when empty.
     std::string dataDirectory;
-    uint64_t seed = 1;
+    // 1, unless FISHING_SEED names another: a test that needs one draw sets it, and every other test holds
+    // for any seed, which a run of the suite under another FISHING_SEED shows.
+    uint64_t seed = DefaultSeed();
     std::string size = "540x960";
     std::string utc = "2030-05-01T09:00:00Z";
     // The device's boot and the seconds since it began, which tell the time between two launches on the same
@@ -38,6 +40,8 @@ class Playtest {
     // Empty for the build's own.
     std::string version;
   };
+
+  static uint64_t DefaultSeed();
 
   // Sets up the simulated platform with nothing running on it.
   static void Prepare(const Options& options);
