@@ -4,13 +4,18 @@
 #include "duels/playsequence/integration_manager.h"
 #include "duels/playsequence/match_data.h"
 #include "duels/playsequence/scene_names.h"
+#include "duels/screens/reward_popup.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_inspector.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/popups/popup.h"
+#include "framework/popups/popup_manager.h"
 #include "gamedata/currencies/currency_manager.h"
+#include "gamedata/rewards/reward_config_scriptable.h"
 #include "gamedata/running_game.h"
 #include "gamedata/settings/game_settings_scriptable.h"
 #include "menus/hub/nav_button.h"
@@ -312,6 +317,33 @@ TEST_P(MenuLayout, TheSaveNoticeLiesClearOfThePagesTheBarsAndThePopupsButtons) {
     EXPECT_GT(looked, 0) << state;
   }
   EXPECT_TRUE(UiInspector::ShowsText("It's yours!"));
+}
+
+// Over the main menu a reward's Claim lies in the notice's lane above the navigation bar: the notice makes
+// way.
+TEST_P(MenuLayout, TheSaveNoticeLiesClearOfARewardAndItsClaim) {
+  const Playtest::Options options = Veteran(At(AfterTutorial()));
+  HoldTheDataDirectory(options);
+  StartGame(options);
+  Playtest::Wait(2);
+  const auto reward = MakeShared<RewardConfigScriptable>();
+  reward->coins = 50;
+  reward->gems = 5;
+  const Ref<RewardPopup> popup = PopupManager::Instance()
+                                     ->ShowPopup(Template("popups/reward"), false, false)
+                                     ->Owner()
+                                     .Get<RewardPopup>();
+  popup->LoadRewards(reward, {});
+  Playtest::Wait(1.5);
+  TakePicture("save_notice_reward");
+  std::vector<Ref<SceneObject>> parts;
+  // The ribbon's tails reach below its title, and its rectangle further still.
+  for (const char* part : {"Title", "Tiles", "Claim"}) parts.push_back(popup->Owner().FindDescendant(part));
+  ExpectTheSaveNoticeHidesNothing("reward", parts);
+  // Once it is claimed, the notice is back in its lane, clear of the page.
+  Playtest::Run("tap Claim; wait 2");
+  ASSERT_FALSE(Scenes::Find<RewardPopup>());
+  ExpectTheSaveNoticeHidesNothing("home");
 }
 
 // The save notice has the lane above the navigation bar to itself: a bubble waits while it shows, and the

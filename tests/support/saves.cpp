@@ -4,10 +4,14 @@
 #include <sys/file.h>
 
 #include "engine/platform/files.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_inspector.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/savegame/save_game_manager.h"
+#include "support/testing.h"
 
 namespace Pelorix {
 
@@ -32,6 +36,27 @@ std::optional<SaveNoticeShown> ShownSaveNotice() {
   const Ref<SceneObject> panel = notice->FindDescendant("Panel");
   if (!panel->IsActiveInHierarchy()) return std::nullopt;
   return SaveNoticeShown{UiRect::Of(*panel).ScreenRect(), panel->Find("Message")->Get<Text>()->PlainText()};
+}
+
+void ExpectTheSaveNoticeHidesNothing(const std::string& state, const std::vector<Ref<SceneObject>>& parts) {
+  // Edges that meet by a few pixels, where a rectangle is larger than what is drawn in it, do not count.
+  constexpr float kTouchingPixels = 4;
+  const std::optional<SaveNoticeShown> notice = ShownSaveNotice();
+  ASSERT_TRUE(notice) << state;
+  const Rect screen{Vec2(0), Screen::Size()};
+  EXPECT_TRUE(screen.Contains(notice->pixels.min) && screen.Contains(notice->pixels.max)) << state;
+  const Ref<SceneObject> own = Scenes::FindNamed("SaveNotice");
+  for (const UiElement& element : UiInspector::Elements()) {
+    // A list or a pager takes a drag anywhere on it; what lies under a shade is out of sight.
+    if (element.covered || element.kind == UiElement::Kind::Drag || element.object->IsInside(*own)) continue;
+    EXPECT_FALSE(Overlap(notice->pixels, element.pixels, kTouchingPixels))
+        << state << ": over " << element.object->Path() << " \"" << element.text << "\"";
+  }
+  for (const Ref<SceneObject>& part : parts) {
+    if (!part->IsActiveInHierarchy()) continue;
+    EXPECT_FALSE(Overlap(notice->pixels, UiRect::Of(*part).ScreenRect(), kTouchingPixels))
+        << state << ": over " << part->Path();
+  }
 }
 
 Playtest::Options NewInstall() { return {.dataDirectory = Playtest::MakeTemporaryDirectory()}; }

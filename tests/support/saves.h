@@ -2,12 +2,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 #include "playtest/playtest.h"
 
 namespace Pelorix {
+
+class SceneObject;
 
 // Puts a save file, as plain JSON, where a launch with these options will find it.
 void WriteSave(const Playtest::Options& options, const std::string& key, const std::string& json);
@@ -22,6 +26,10 @@ struct SaveNoticeShown {
   std::string text;
 };
 std::optional<SaveNoticeShown> ShownSaveNotice();
+// Fails unless the notice shows, whole on the screen, and lies over nothing that the screen shows: no text
+// and no control in sight, and none of `parts`, such as a popup's body, its tiles or a balloon.
+void ExpectTheSaveNoticeHidesNothing(const std::string& state,
+                                     const std::vector<Ref<SceneObject>>& parts = {});
 
 // Options with an empty data directory that lasts over restarts.
 Playtest::Options NewInstall();

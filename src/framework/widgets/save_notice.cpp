@@ -1,11 +1,19 @@
 #include "framework/widgets/save_notice.h"
 
 #include "engine/engine.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_inspector.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/savegame/save_game_manager.h"
 
 namespace Pelorix {
 namespace {
+
+// How long a place that it prefers must stay clear before the notice goes back to it.
+constexpr float kSettleSeconds = 1;
+// Edges that meet by this much, where a rectangle is larger than what is drawn in it, hide nothing.
+constexpr float kTouchingPixels = 4;
 
 const char* MessageOf(SaveTrouble trouble) {
   switch (trouble) {
@@ -21,6 +29,20 @@ const char* MessageOf(SaveTrouble trouble) {
       return "loc_savenotanothercopy";
   }
   return "";
+}
+
+bool SavesNothing() {
+  return SaveGameManager::Instance() && SaveGameManager::Instance()->Trouble() != SaveTrouble::None;
+}
+
+// What the player reads or touches there, other than the notice itself. A list or a pager that takes a drag
+// runs on under anything, and what lies under a shade or a page is not in sight.
+bool HidesSomething(const SceneObject& notice, SceneObject& place, const std::vector<UiElement>& shown) {
+  const Rect area = UiRect::Of(place).ScreenRect();
+  return std::ranges::any_of(shown, [&](const UiElement& element) {
+    return !element.covered && element.kind != UiElement::Kind::Drag && !element.object->IsInside(notice) &&
+           Overlap(area, element.pixels, kTouchingPixels);
+  });
 }
 
 }  // namespace
@@ -42,12 +64,49 @@ void SaveNotice::Enabling() {
   Show();
 }
 
+std::vector<Ref<SceneObject>> SaveNotice::Preferred() const {
+  std::vector<Ref<SceneObject>> places = _places;
+  const auto asked = std::ranges::find_if(
+      places, [](const Ref<SceneObject>& each) { return each->Name() == SaveNoticePlace::Asked(); });
+  if (asked != places.end()) std::rotate(places.begin(), asked, asked + 1);
+  return places;
+}
+
 void SaveNotice::Place() {
   if (_places.empty()) return;
-  const auto asked = std::ranges::find_if(
-      _places, [](const Ref<SceneObject>& each) { return each->Name() == SaveNoticePlace::Asked(); });
-  const Ref<SceneObject>& place = asked != _places.end() ? *asked : _places.front();
+  MoveTo(Preferred().front());
+}
+
+void SaveNotice::MoveTo(const Ref<SceneObject>& place) {
+  _better = nullptr;
   if (_panel->Parent() != place) _panel->SetParent(place);
+}
+
+void SaveNotice::LateFrame() {
+  if (_places.empty() || !_panel->IsActiveInHierarchy()) return;
+  const std::vector<UiElement> shown = UiInspector::Elements();
+  const Ref<SceneObject> now = _panel->Parent();
+  const bool clearNow = !HidesSomething(Owner(), *now, shown);
+  Ref<SceneObject> clear;
+  for (const Ref<SceneObject>& place : Preferred()) {
+    if (place == now && clearNow) break;
+    if (place != now && !HidesSomething(Owner(), *place, shown)) {
+      clear = place;
+      break;
+    }
+  }
+  // Where nothing is clear it stays, rather than jump about.
+  if (!clear) {
+    _better = nullptr;
+    return;
+  }
+  if (!clearNow) return MoveTo(clear);
+  if (clear != _better) {
+    _better = clear;
+    _betterSince = GameTime::Real();
+  } else if (GameTime::Real() - _betterSince >= kSettleSeconds) {
+    MoveTo(clear);
+  }
 }
 
 void SaveNotice::Show() {
@@ -64,18 +123,41 @@ namespace Pelorix {
 REGISTER_TYPE(SaveNoticePlace);
 
 void SaveNoticePlace::Describe(Type<SaveNoticePlace>& type) {
-  type.Field("_place", &SaveNoticePlace::_place);
+  type.Field("_place", &SaveNoticePlace::_place)
+      .Optional("_room", &SaveNoticePlace::_room)
+      .Optional("_endHigher", &SaveNoticePlace::_endHigher);
+}
+
+std::string SaveNoticePlace::Asked() {
+  for (auto each = _asking.rbegin(); each != _asking.rend(); ++each) {
+    if (*each) return (*each)->_place;
+  }
+  return "";
 }
 
 void SaveNoticePlace::Enabling() {
-  _asked = _place;
+  std::erase_if(_asking, [](const Ref<SaveNoticePlace>& each) { return !each; });
+  _asking.push_back(this);
+  ListenWhileEnabled(SaveGameManager::OnTroubleChanged, &SaveNoticePlace::KeepRoom);
+  KeepRoom();
   OnAskedChanged.Raise();
 }
 
 void SaveNoticePlace::Disabling() {
-  if (_asked != _place) return;
-  _asked.clear();
+  std::erase_if(_asking, [this](const Ref<SaveNoticePlace>& each) { return !each || each.Get() == this; });
+  MakeRoom(false);
   OnAskedChanged.Raise();
+}
+
+void SaveNoticePlace::KeepRoom() { MakeRoom(SavesNothing()); }
+
+void SaveNoticePlace::MakeRoom(bool room) {
+  if (room == _roomMade) return;
+  _roomMade = room;
+  for (const Ref<UiRect>& rect : _endHigher) {
+    // Gone with the popup that held it.
+    if (rect) rect->SetOffsetMin(rect->OffsetMin() + Vec2(0, room ? _room : -_room));
+  }
 }
 
 }  // namespace Pelorix

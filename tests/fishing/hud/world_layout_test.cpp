@@ -22,10 +22,12 @@
 #include "framework/tutorial/tutorial_manager.h"
 #include "gamedata/currencies/currency_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
+#include "menus/inventory/inventory_menu_lures.h"
 #include "playtest/bot/angling.h"
 #include "playtest/bot/duelling.h"
 #include "playtest/bot/learning.h"
 #include "playtest/bot/walking.h"
+#include "progression/league/daily_tournament_view.h"
 
 // The states that crowd the fishing world's screen, each on a phone, a taller phone and a wide window. Each
 // takes pictures, which FISHING_PICTURES keeps in a directory of that name.
@@ -775,6 +777,110 @@ TEST_P(WorldLayout, TheCaptainSpeaksClearOfTheFishItsMeterAndTheFloat) {
     }
   });
   EXPECT_GT(seen, 0);
+}
+
+// While another copy holds the saves, the notice that nothing is kept moves clear of whatever the screen
+// shows in its way: the captain's words, the duel's result, the world's popups, the full bag's banner and the
+// tag.
+
+// With the saves held by another copy.
+void EnterHeld(Playtest::Options options, const std::string& size, const std::string& fishingState) {
+  options.size = size;
+  WriteSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME, fishingState);
+  HoldTheDataDirectory(options);
+  Playtest::Launch(options);
+}
+
+Playtest::Options InTheWorld() {
+  Playtest::Options options = AfterTutorial();
+  options.scene = "FishingWorld";
+  return options;
+}
+
+TEST_P(WorldLayout, TheSaveNoticeHidesNeitherTheCaptainsWordsNorTheDuelsResult) {
+  Playtest::Options options = NewInstall();
+  WriteSave(options, "TesselPrivacyDataObject", R"({"TOSAgreed":true})");
+  WriteSave(options, "TesselTutorialDataObject", R"({"TutorialStage":14})");
+  EnterHeld(options, GetParam(), "{}");
+  Playtest::Run("start; wait 2");
+  const Ref<SceneObject> speech = Scenes::Find<TutorialBubbleDock>()->Owner().Find("Speech");
+  // The lures page, the trophies, the duel's lures and its start, its result, and the first chest.
+  for (const int stage : {15, 17, 21, 22, 24, 26}) {
+    SCOPED_TRACE(stage);
+    Playtest::Run(fmt::format("bot tutorial {}; wait 1.5", stage));
+    ASSERT_EQ(int(CurrentTutorialStage()), stage);
+    Picture(fmt::format("save-notice-tutorial-{}", stage));
+    std::vector<Ref<SceneObject>> parts;
+    if (IsShown(*speech)) parts = {speech->Find("Balloon"), speech->Find("Captain")};
+    if (stage == 17 || stage == 26) EXPECT_FALSE(parts.empty()) << "the captain speaks";
+    if (stage == 24) {
+      const Ref<SceneObject> result = Scenes::Find<DuelEndScreen>()->Owner().Find("Holder");
+      ASSERT_TRUE(result->IsActiveInHierarchy());
+      const Ref<SceneObject> frame = result->Find("Frame");
+      for (const char* part : {"Ribbon", "Mine/Header", "Theirs/Header", "Tiles", "ClaimDuel"})
+        parts.push_back(frame->Find(part));
+    }
+    ExpectTheSaveNoticeHidesNothing(fmt::format("at stage {}", stage), parts);
+  }
+}
+
+TEST_P(WorldLayout, TheSaveNoticeLiesClearOfTheWorldsPopups) {
+  EnterHeld(InTheWorld(), GetParam(), R"({"SinglePlayerFishCount":10})");
+  Playtest::Wait(1);
+  SendAllAway();
+  struct Popup {
+    const char* name;
+    const char* open;
+    const char* close;
+    std::function<std::vector<Ref<SceneObject>>()> parts;
+  };
+  const auto within = [](const Ref<SceneObject>& root, std::initializer_list<const char*> names) {
+    std::vector<Ref<SceneObject>> parts;
+    for (const char* name : names) parts.push_back(root->FindDescendant(name));
+    return parts;
+  };
+  const Popup popups[] = {
+      {"menu", "tap OpenMenu; wait 1.5", "tap Close; wait 1",
+       [&] { return within(Scenes::FindNamed("OverlayMenu"), {"Body", "Tiles", "Leave"}); }},
+      {"tournament", "tap TournamentShortcut; wait 2", "tap CloseMenu; wait 1",
+       [&] {
+         return within(Scenes::Find<DailyTournamentView>()->Owner(),
+                       {"Fish1", "Fish2", "Fish3", "Fish4", "Standings"});
+       }},
+      {"lures", "tap OpenMenu; wait 1.5; tap OpenLures; wait 2", "tap CloseMenu; wait 1",
+       [&] { return within(Scenes::Find<InventoryMenuLures>()->Owner(), {"Details", "Showcase", "Grid"}); }},
+  };
+  for (const Popup& popup : popups) {
+    SCOPED_TRACE(popup.name);
+    Playtest::Run(popup.open);
+    Picture(fmt::format("save-notice-{}", popup.name));
+    ExpectTheSaveNoticeHidesNothing(popup.name, popup.parts());
+    Playtest::Run(popup.close);
+  }
+  // Back in the world, where it was.
+  ExpectTheSaveNoticeHidesNothing("after the popups");
+}
+
+TEST_P(WorldLayout, TheSaveNoticeLiesClearOfTheFullBagsBannerAndThePlayersTag) {
+  // Seconds in which the camera comes to rest on the aim, which it follows lazily.
+  constexpr double kFramingSeconds = 8;
+  EnterHeld(InTheWorld(), GetParam(),
+            R"({"FishInBag":[{"FishId":1,"Weight":0.2},{"FishId":2,"Weight":0.3}],"FishBagSize":2,
+                "SinglePlayerFishCount":10})");
+  Playtest::Wait(1);
+  SendAllAway();
+  const Ref<SceneObject> overlays = Scenes::FindNamed("Overlays");
+  const std::vector<Ref<SceneObject>> parts = {overlays->Find("PlayerMessage/Banner/Plate"),
+                                               overlays->Find("PlayerTag/Tag/Name")};
+  const Vec3 start = World::PlayerPosition();
+  for (const Heading& heading : kHeadings) {
+    SCOPED_TRACE(heading.name);
+    ASSERT_TRUE(StandAtAShoreFacing(start, heading.direction));
+    Playtest::Wait(kFramingSeconds);
+    Picture(fmt::format("save-notice-full-bag-{}", heading.name));
+    ASSERT_TRUE(Shows("Banner/Plate"));
+    ExpectTheSaveNoticeHidesNothing(heading.name, parts);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Size, WorldLayout, testing::Values("540x960", "540x1200", "1280x720"),
