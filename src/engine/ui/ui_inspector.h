@@ -22,7 +22,8 @@ struct UiElement {
   std::string text;
   // The part that is in sight, in pixels from the bottom left.
   Rect pixels;
-  // Something else lies over its centre.
+  // Something else lies over its centre: what takes a touch there, or a balloon (a panel with words on it)
+  // that lets the touch through.
   bool covered = false;
   // A control that is not interactable.
   bool disabled = false;
