@@ -1,11 +1,13 @@
 #include "duels/tutorial/tutorial_bubble_dock.h"
 
 #include "engine/engine.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/popups/popup.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/tutorial/tutorial_manager.h"
+#include "menus/hub/main_menu_overlay_ui_handler.h"
 #include "menus/hub/popup_menu_base.h"
 
 namespace Pelorix {
@@ -31,7 +33,8 @@ void TutorialBubblePlace::Describe(Type<TutorialBubblePlace>& type) {
       .Field("anchorY", &TutorialBubblePlace::anchorY)
       .Field("y", &TutorialBubblePlace::y)
       .Field("height", &TutorialBubblePlace::height)
-      .Field("withCatch", &TutorialBubblePlace::withCatch);
+      .Field("withCatch", &TutorialBubblePlace::withCatch)
+      .Field("withMenus", &TutorialBubblePlace::withMenus);
 }
 
 void TutorialBubbleDock::Describe(Type<TutorialBubbleDock>& type) {
@@ -52,7 +55,8 @@ void TutorialBubbleDock::LateFrame() {
   _rect->SetAnchoredPosition({0, place.y});
   _rect->SetSize(1, place.height);
 
-  Fade(*_group, IsDialogOpen() || (_catchPanel->IsActiveInHierarchy() && !place.withCatch));
+  Fade(*_group, IsDialogOpen() || (IsMenuOpen() && !place.withMenus) ||
+                    (_catchPanel->IsActiveInHierarchy() && !place.withCatch));
   Fade(*_fingerGroup, IsDialogOpen());
   KeepTheFramesBelow(place);
 }
@@ -70,6 +74,13 @@ void TutorialBubbleDock::KeepTheFramesBelow(const TutorialBubblePlace& place) {
   const UiRect& area = UiRect::Of(*_framesBelow->Owner().Parent());
   const float bottom = area.ScreenToLocal(_rect->ScreenRect().min).y;
   _framesBelow->SetOffsetMax({0, std::min(0.0f, bottom - area.LocalRect().max.y - _roomBelow)});
+}
+
+// A page of the menus, or the world's panel of them, fills the middle of the screen.
+bool TutorialBubbleDock::IsMenuOpen() {
+  if (PopupManager::Instance()->GetActivePopup()) return true;
+  if (!_overlayMenu) _overlayMenu = Scenes::Find<MainMenuOverlayUIHandler>();
+  return _overlayMenu && _overlayMenu->IsMenuVisible();
 }
 
 const TutorialBubblePlace& TutorialBubbleDock::CurrentPlace() const {
