@@ -46,9 +46,9 @@ void ExpectTheSaveNoticeHidesNothing(const std::string& state, const std::vector
   const Rect screen{Vec2(0), Screen::Size()};
   EXPECT_TRUE(screen.Contains(notice->pixels.min) && screen.Contains(notice->pixels.max)) << state;
   const Ref<SceneObject> own = Scenes::FindNamed("SaveNotice");
-  for (const UiElement& element : UiInspector::Elements()) {
+  for (const UiElement& element : UiInspector::Elements(own.Get())) {
     // A list or a pager takes a drag anywhere on it; what lies under a shade is out of sight.
-    if (element.covered || element.kind == UiElement::Kind::Drag || element.object->IsInside(*own)) continue;
+    if (element.covered || element.kind == UiElement::Kind::Drag) continue;
     EXPECT_FALSE(Overlap(notice->pixels, element.pixels, kTouchingPixels))
         << state << ": over " << element.object->Path() << " \"" << element.text << "\"";
   }

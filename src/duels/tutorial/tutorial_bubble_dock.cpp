@@ -1,11 +1,14 @@
 #include "duels/tutorial/tutorial_bubble_dock.h"
 
 #include "engine/engine.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
+#include "fishing/hud/fishing_overlays.h"
 #include "framework/popups/popup.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/tutorial/tutorial_manager.h"
+#include "menus/hub/main_menu_overlay_ui_handler.h"
 #include "menus/hub/popup_menu_base.h"
 
 namespace Pelorix {
@@ -31,7 +34,9 @@ void TutorialBubblePlace::Describe(Type<TutorialBubblePlace>& type) {
       .Field("anchorY", &TutorialBubblePlace::anchorY)
       .Field("y", &TutorialBubblePlace::y)
       .Field("height", &TutorialBubblePlace::height)
-      .Field("withCatch", &TutorialBubblePlace::withCatch);
+      .Field("withCatch", &TutorialBubblePlace::withCatch)
+      .Field("withMenus", &TutorialBubblePlace::withMenus)
+      .Field("withChallenge", &TutorialBubblePlace::withChallenge);
 }
 
 void TutorialBubbleDock::Describe(Type<TutorialBubbleDock>& type) {
@@ -52,7 +57,9 @@ void TutorialBubbleDock::LateFrame() {
   _rect->SetAnchoredPosition({0, place.y});
   _rect->SetSize(1, place.height);
 
-  Fade(*_group, IsDialogOpen() || (_catchPanel->IsActiveInHierarchy() && !place.withCatch));
+  Fade(*_group, IsDialogOpen() || (IsMenuOpen() && !place.withMenus) ||
+                    (IsChallengeShown() && !place.withChallenge) ||
+                    (_catchPanel->IsActiveInHierarchy() && !place.withCatch));
   Fade(*_fingerGroup, IsDialogOpen());
   KeepTheFramesBelow(place);
 }
@@ -70,6 +77,18 @@ void TutorialBubbleDock::KeepTheFramesBelow(const TutorialBubblePlace& place) {
   const UiRect& area = UiRect::Of(*_framesBelow->Owner().Parent());
   const float bottom = area.ScreenToLocal(_rect->ScreenRect().min).y;
   _framesBelow->SetOffsetMax({0, std::min(0.0f, bottom - area.LocalRect().max.y - _roomBelow)});
+}
+
+// A page of the menus, or the world's panel of them, fills the middle of the screen.
+bool TutorialBubbleDock::IsMenuOpen() {
+  if (PopupManager::Instance()->GetActivePopup()) return true;
+  if (!_overlayMenu) _overlayMenu = Scenes::Find<MainMenuOverlayUIHandler>();
+  return _overlayMenu && _overlayMenu->IsMenuVisible();
+}
+
+// A fisher's challenge hangs over the player's head, where the captain may speak from.
+bool TutorialBubbleDock::IsChallengeShown() {
+  return FishingOverlays::InstanceExists() && FishingOverlays::Instance()->ActiveMatchMakingAICharacter();
 }
 
 const TutorialBubblePlace& TutorialBubbleDock::CurrentPlace() const {

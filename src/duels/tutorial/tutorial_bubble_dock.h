@@ -8,6 +8,7 @@
 namespace Pelorix {
 
 class CanvasGroup;
+class MainMenuOverlayUIHandler;
 class UiRect;
 
 // Where the captain speaks during some stages.
@@ -22,12 +23,16 @@ struct TutorialBubblePlace {
   float height = 220;
   // The message is about the catch panel, so it stays while that is open.
   bool withCatch = false;
+  // The message is about a page of the menus, so it stays while one is open.
+  bool withMenus = false;
+  // The message is about a fisher's challenge, so it stays while one shows.
+  bool withChallenge = false;
 };
 
 // Keeps the captain's bubble, which is drawn over everything, out of the way: it has a place for each stage,
-// and fades while a dialog or a catch is shown. The driver's finger fades for a dialog too. While the captain
-// speaks from the top of the screen, a set of the world camera's frames is shown below the bubble, with room
-// between for what hangs over the float in a fight.
+// and fades while a dialog, a menu, a fisher's challenge or a catch is shown. The driver's finger fades for a
+// dialog too. While the captain speaks from the top of the screen, a set of the world camera's frames is
+// shown below the bubble, with room between for what hangs over the float in a fight.
 class TutorialBubbleDock final : public Component {
  public:
   static void Describe(Type<TutorialBubbleDock>& type);
@@ -38,6 +43,8 @@ class TutorialBubbleDock final : public Component {
   void Disabling() override;
 
   const TutorialBubblePlace& CurrentPlace() const;
+  bool IsMenuOpen();
+  static bool IsChallengeShown();
   void KeepTheFramesBelow(const TutorialBubblePlace& place);
 
   Ref<UiRect> _rect;
@@ -50,6 +57,7 @@ class TutorialBubbleDock final : public Component {
   float _roomBelow = 0;
   // The first also serves the stages that none of them names.
   std::vector<TutorialBubblePlace> _places;
+  Ref<MainMenuOverlayUIHandler> _overlayMenu;
 };
 
 }  // namespace Pelorix

@@ -19,6 +19,15 @@ constexpr float kNarrowestSeenPixels = 1;
 
 float Opacity(const UiItem& item) { return item.style.alpha * item.graphic->GetColor().a; }
 
+// A panel with words on it that lets touches through: a speech bubble, a banner, a tag. It takes no touch,
+// yet what lies under it can be neither read nor found.
+bool IsBalloon(const UiItem& item) {
+  if (item.takesTouches || Opacity(item) < kFaintestVisible || dynamic_cast<const Text*>(item.graphic))
+    return false;
+  const Ref<Text> words = item.graphic->Owner().GetInChildren<Text>();
+  return words && !words->GetText().empty();
+}
+
 // Whether the object's path ends with these names. A copy also answers to its template's name.
 bool IsCalled(const SceneObject* object, std::string_view path) {
   if (!object) return false;
@@ -35,7 +44,12 @@ bool IsCalled(const SceneObject* object, std::string_view path) {
 // The canvases as they are now.
 class Snapshot {
  public:
-  Snapshot() { CollectUiItems(_items, false); }
+  // Without what lies inside `besides`, which neither shows nor covers anything.
+  explicit Snapshot(const SceneObject* besides = nullptr) {
+    CollectUiItems(_items, false);
+    if (!besides) return;
+    std::erase_if(_items, [besides](const UiItem& item) { return item.graphic->Owner().IsInside(*besides); });
+  }
 
   std::vector<UiElement> Elements() const {
     std::vector<UiElement> elements;
@@ -94,7 +108,8 @@ class Snapshot {
     return UiElement{.object = text->Owner(),
                      .text = text->PlainText(),
                      .pixels = *pixels,
-                     .covered = hit && hit > &item && Opacity(*hit) >= kFaintestVisible,
+                     .covered = (hit && hit > &item && Opacity(*hit) >= kFaintestVisible) ||
+                                BalloonOver(item, text->Owner(), pixels->Center()),
                      .overflows = !text->Placed().fits};
   }
 
@@ -108,8 +123,15 @@ class Snapshot {
                      .object = object,
                      .text = label ? label->PlainText() : "",
                      .pixels = *pixels,
-                     .covered = hit && !hit->graphic->Owner().IsInside(object),
+                     .covered = (hit && !hit->graphic->Owner().IsInside(object)) ||
+                                BalloonOver(item, object, pixels->Center()),
                      .disabled = control && !control->AcceptsInput()};
+  }
+
+  // Whether a balloon that is not part of `object` is drawn over `item` at this pixel.
+  bool BalloonOver(const UiItem& item, const SceneObject& object, const Vec2& pixel) const {
+    const UiItem* balloon = FrontUiItem(_items, pixel, IsBalloon);
+    return balloon && balloon > &item && !balloon->graphic->Owner().IsInside(object);
   }
 
   std::vector<UiItem> _items;
@@ -129,7 +151,9 @@ std::optional<Vec2> BestOf(const std::vector<UiElement>& candidates) {
 
 }  // namespace
 
-std::vector<UiElement> UiInspector::Elements() { return Snapshot().Elements(); }
+std::vector<UiElement> UiInspector::Elements(const SceneObject* besides) {
+  return Snapshot(besides).Elements();
+}
 
 bool UiInspector::ShowsText(std::string_view part) {
   return std::ranges::any_of(Elements(), [part](const UiElement& element) {

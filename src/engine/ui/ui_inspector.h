@@ -22,7 +22,8 @@ struct UiElement {
   std::string text;
   // The part that is in sight, in pixels from the bottom left.
   Rect pixels;
-  // Something else lies over its centre.
+  // Something else lies over its centre: what takes a touch there, or a balloon (a panel with words on it)
+  // that lets the touch through.
   bool covered = false;
   // A control that is not interactable.
   bool disabled = false;
@@ -30,11 +31,13 @@ struct UiElement {
   bool overflows = false;
 };
 
-// What is on the screen, as a player would tell it. For tests and the playtest driver.
+// What is on the screen, as a player would tell it. For tests and the playtest driver, and for what must
+// find room among the rest, such as the save notice.
 class UiInspector {
  public:
-  // Back to front.
-  static std::vector<UiElement> Elements();
+  // Back to front. What lies inside `besides` is left out, as if it were not there: it neither shows nor
+  // covers anything.
+  static std::vector<UiElement> Elements(const SceneObject* besides = nullptr);
   // Whether some visible text contains this.
   static bool ShowsText(std::string_view part);
   // The centre, in pixels, of what is meant by a label, by an object's name or by the end of its path

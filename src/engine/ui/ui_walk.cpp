@@ -111,10 +111,15 @@ void CollectUiItems(std::vector<UiItem>& items, bool forDrawing) {
 }
 
 const UiItem* HitUiItem(const std::vector<UiItem>& items, const Vec2& pixel) {
+  return FrontUiItem(items, pixel, [](const UiItem& item) { return item.takesTouches; });
+}
+
+const UiItem* FrontUiItem(const std::vector<UiItem>& items, const Vec2& pixel,
+                          const std::function<bool(const UiItem&)>& counts) {
   const Canvas* root = nullptr;
   Vec2 point(0);
   for (const UiItem& item : items | std::views::reverse) {
-    if (!item.takesTouches) continue;
+    if (!counts(item)) continue;
     if (item.root != root) {
       root = item.root;
       point = root->Area().ScreenToLocal(pixel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/draw_list.h"
@@ -35,5 +36,9 @@ void CollectUiItems(std::vector<UiItem>& items, bool forDrawing);
 
 // The frontmost of the items that takes a touch at this pixel; null when none does.
 const UiItem* HitUiItem(const std::vector<UiItem>& items, const Vec2& pixel);
+// The frontmost of the items that `counts` whose rectangle, as far as its clipping leaves it, holds this
+// pixel.
+const UiItem* FrontUiItem(const std::vector<UiItem>& items, const Vec2& pixel,
+                          const std::function<bool(const UiItem&)>& counts);
 
 }  // namespace Pelorix

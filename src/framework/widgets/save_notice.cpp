@@ -37,10 +37,10 @@ bool SavesNothing() {
 
 // What the player reads or touches there, other than the notice itself. A list or a pager that takes a drag
 // runs on under anything, and what lies under a shade or a page is not in sight.
-bool HidesSomething(const SceneObject& notice, SceneObject& place, const std::vector<UiElement>& shown) {
+bool HidesSomething(SceneObject& place, const std::vector<UiElement>& shown) {
   const Rect area = UiRect::Of(place).ScreenRect();
   return std::ranges::any_of(shown, [&](const UiElement& element) {
-    return !element.covered && element.kind != UiElement::Kind::Drag && !element.object->IsInside(notice) &&
+    return !element.covered && element.kind != UiElement::Kind::Drag &&
            Overlap(area, element.pixels, kTouchingPixels);
   });
 }
@@ -84,13 +84,13 @@ void SaveNotice::MoveTo(const Ref<SceneObject>& place) {
 
 void SaveNotice::LateFrame() {
   if (_places.empty() || !_panel->IsActiveInHierarchy()) return;
-  const std::vector<UiElement> shown = UiInspector::Elements();
+  const std::vector<UiElement> shown = UiInspector::Elements(&Owner());
   const Ref<SceneObject> now = _panel->Parent();
-  const bool clearNow = !HidesSomething(Owner(), *now, shown);
+  const bool clearNow = !HidesSomething(*now, shown);
   Ref<SceneObject> clear;
   for (const Ref<SceneObject>& place : Preferred()) {
     if (place == now && clearNow) break;
-    if (place != now && !HidesSomething(Owner(), *place, shown)) {
+    if (place != now && !HidesSomething(*place, shown)) {
       clear = place;
       break;
     }

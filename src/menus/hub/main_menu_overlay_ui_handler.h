@@ -22,6 +22,7 @@ class MainMenuOverlayUIHandler : public Component {
 
   virtual void OnMenuToggleClicked();
   void SetMenuVisible(bool visible);
+  bool IsMenuVisible() const { return _menu && _menu->IsActiveSelf(); }
   void ToggleMenuVisibility();
 
   // Reports the overlay as the screen, and lets the leagues show a result that is waiting.

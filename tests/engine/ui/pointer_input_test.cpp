@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_trigger.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_inspector.h"
 #include "support/testing.h"
 
@@ -116,6 +117,33 @@ TEST_F(Pointers, ScriptsTapByLabelOrNameAndHitWhatCovers) {
   Playtest::Run("tap Buy now; monkey 20");
   EXPECT_EQ(_heard, "");
   for (const UiElement& element : UiInspector::Elements()) EXPECT_TRUE(element.covered);
+}
+
+// A speech bubble over the button, on a canvas that takes no touches, and a hand that points at it.
+TEST_F(Pointers, ABalloonThatLetsTouchesThroughStillHidesWhatItLiesOn) {
+  const Ref<SceneObject> guide =
+      Spawn(R"([{name: Guide, Canvas: {overrideSorting: true, order: 9}, children: [
+      {name: Hand, UiRect: {size: [120, 120]}, Image: {blocksTouches: false}},
+      {name: Balloon, active: false, UiRect: {size: [300, 300]}, Image: {blocksTouches: false}, children: [
+          {name: Words, UiRect: {anchor: top, size: [300, 60]}, Text: {text: "Tap it!"}}]}]}])");
+  Playtest::Step();
+  const auto coveredOnes = [] {
+    std::vector<std::string> paths;
+    for (const UiElement& element : UiInspector::Elements())
+      if (element.covered) paths.push_back(element.object->Path());
+    return paths;
+  };
+  EXPECT_THAT(coveredOnes(), testing::IsEmpty()) << "a bare hand hides nothing";
+
+  guide->Find("Balloon")->SetActive(true);
+  Playtest::Step();
+  EXPECT_THAT(coveredOnes(), testing::UnorderedElementsAre("C/List/Buy", "C/List/Buy/Label"));
+  EXPECT_TRUE(Clicks(kCenter)) << "the touch goes through";
+  EXPECT_TRUE(UiInspector::ShowsText("Tap it!"));
+
+  guide->Find("Balloon/Words")->Get<Text>()->SetText("");
+  Playtest::Step();
+  EXPECT_THAT(coveredOnes(), testing::IsEmpty()) << "an empty one is a decoration";
 }
 
 // As of a page that lies beside the screen, with a rounding error for its edge.

@@ -1,5 +1,6 @@
 #include "duels/duel/duel_end_screen.h"
 #include "duels/duel_fixture.h"
+#include "duels/tutorial/fishing_game_tutorial_listener.h"
 #include "duels/tutorial/tutorial_bubble_dock.h"
 #include "engine/navigation/navigation.h"
 #include "engine/platform/screen.h"
@@ -20,6 +21,7 @@
 #include "fishing/rod/rod.h"
 #include "fishing/spots/active_spot.h"
 #include "framework/tutorial/tutorial_manager.h"
+#include "framework/widgets/ui_follower.h"
 #include "gamedata/currencies/currency_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "menus/inventory/inventory_menu_lures.h"
@@ -881,6 +883,75 @@ TEST_P(WorldLayout, TheSaveNoticeLiesClearOfTheFullBagsBannerAndThePlayersTag) {
     ASSERT_TRUE(Shows("Banner/Plate"));
     ExpectTheSaveNoticeHidesNothing(heading.name, parts);
   }
+}
+
+// The captain's last words, while the world's menu opens over the middle of the screen: they make way for it.
+TEST_P(WorldLayout, TheCaptainsLastWordsMakeWayForTheMenu) {
+  EnterTheTutorial(28);
+  ASSERT_EQ(CurrentTutorialStage(), TutorialStepIds::Step29);
+  ASSERT_TRUE(CaptainsBubble());
+  Playtest::Run("tap OpenMenu; wait 1");
+  Picture("tutorial-last-words-menu");
+  EXPECT_FALSE(CaptainsBubble());
+  int seen = 0;
+  for (const UiElement& element : UiInspector::Elements()) {
+    if (!element.object->Path().starts_with("OverlayMenu/")) continue;
+    ++seen;
+    EXPECT_FALSE(element.covered) << element.object->Path() << " \"" << element.text << "\"";
+  }
+  EXPECT_GT(seen, 0) << "the menu";
+}
+
+// Whether the captain stood in front of where the arrow leads, in each frame of the walk there.
+struct ArrowWatch {
+  bool watching = false;
+  int framesInSight = 0;
+  std::string hidden;
+};
+ArrowWatch arrowWatch;
+
+void WatchWhereTheArrowLeads() {
+  if (!arrowWatch.watching || !Camera::Main()) return;
+  const Ref<FishingGameTutorialListener> tutorial = Scenes::Find<FishingGameTutorialListener>();
+  const Ref<UIFollower> arrow = tutorial ? tutorial->Owner().GetInChildren<UIFollower>() : nullptr;
+  const std::optional<Rect> bubble = CaptainsBubble();
+  if (!arrow || !arrow->Target() || !bubble) return;
+  // The pad or the gate, and a little round it.
+  constexpr float kAroundPixels = 24;
+  const Vec3 pixel = Camera::Main()->WorldToScreen(arrow->Target()->Position());
+  const Rect target{Vec2(pixel) - kAroundPixels, Vec2(pixel) + kAroundPixels};
+  const Rect screen{Vec2(0), Screen::Size()};
+  if (pixel.z <= 0 || !screen.Contains(Vec2(pixel))) return;
+  ++arrowWatch.framesInSight;
+  if (arrowWatch.hidden.empty() && Overlap(*bubble, target))
+    arrowWatch.hidden =
+        fmt::format("{} at {:.0f}, {:.0f} under the captain at stage {}", arrow->Target()->Path(), pixel.x,
+                    pixel.y, EnumName(CurrentTutorialStage()));
+}
+const FrameSystem kWatchWhereTheArrowLeads(FramePhase::Layout, &WatchWhereTheArrowLeads, 1000);
+
+// To the market and on to the bridge: the captain never stands in front of where the arrow leads.
+TEST_P(WorldLayout, TheCaptainSpeaksClearOfWhereTheArrowLeads) {
+  EnterTheTutorial(11, R"({"FishInBag":[{"FishId":1,"Weight":0.2},{"FishId":2,"Weight":0.3}],
+                           "SinglePlayerFishCount":2})");
+  ASSERT_EQ(CurrentTutorialStage(), TutorialStepIds::Step11);
+  // Nor on the stick, nor on what else the HUD shows meanwhile.
+  const auto expectClearOfTheControls = [](const std::string& when) {
+    const std::optional<Rect> bubble = CaptainsBubble();
+    ASSERT_TRUE(bubble) << when;
+    for (const auto& [control, rect] : ShownControls())
+      EXPECT_FALSE(LiesOver(*bubble, rect)) << when << ": over " << control;
+  };
+  Picture("tutorial-to-the-market");
+  expectClearOfTheControls("to the market");
+  arrowWatch = {.watching = true};
+  Playtest::Run("bot tutorial 12; wait 0.5");
+  Picture("tutorial-to-the-bridge");
+  expectClearOfTheControls("to the bridge");
+  Playtest::Run("bot tutorial 13");
+  arrowWatch.watching = false;
+  EXPECT_GT(arrowWatch.framesInSight, 0);
+  EXPECT_EQ(arrowWatch.hidden, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Size, WorldLayout, testing::Values("540x960", "540x1200", "1280x720"),
