@@ -680,26 +680,24 @@ TEST(SaveFiles, OneThatWouldBeWrittenBackLargerThanAStartReadsIsSetAsideAndSavin
 }
 
 // A record that grew in play beyond what a start reads. The game's own stay far within the bound.
-// Nor does the next start meet the same refusal again, as it would with the record as it was.
 TEST(SaveFiles, ARecordLargerThanAStartReadsIsNeverWrittenNorIsTheRestOfItsChange) {
   constexpr size_t kLargest = 300;
   constexpr const char* kExtra = PrivacyManager::TESSEL_SAVE_FILE_NAME_EXTRA;
   const auto options = NewInstall();
   const std::string json = fmt::format(
       R"({{"PseudoAnonymousAnalyticsId":"{}","TOSAgreed":false,"ConsentAsked":false,"ConsentGiven":false}})",
-      std::string(150, 'a'));
-  ASSERT_LT(json.size(), kLargest);
-  ASSERT_GT(Encoding::Base64Encode(json).size(), kLargest);
-  WriteSave(options, kKey, json);
-  WriteSave(options, kExtra, R"({"CountryCode":"SE"})");
+      std::string(100, 'a'));
+  ASSERT_LE(Encoding::Base64Encode(json).size(), kLargest);
+  WriteSave(options, kKey, Encoding::Base64Encode(json));
+  WriteSave(options, kExtra, Encoding::Base64Encode(R"({"CountryCode":"SE","CountryCodeClean":"none"})"));
   const auto before = Records(options);
   InOwnProcess([&] {
     Log::SetPrintedLevel(LogLevel::Fault);
-    const auto privacy = StartPrivacy(options);
     SaveGameManager::SetLargestRecordBytes(kLargest);
+    const auto privacy = StartPrivacy(options);
     // A change of both records, then one of the large one alone.
     InAFrame([&] {
-      privacy->SetConsentGiven(true);
+      privacy->SetPseudoAnonymousAnalyticsId(std::string(150, 'a'));
       SaveGameManager::Instance()->GetSavefile<PrivacyExtraDataObject>(kExtra)->CountryCode = "NO";
       SaveGameManager::Instance()->SaveGame(kExtra);
     });
@@ -709,24 +707,81 @@ TEST(SaveFiles, ARecordLargerThanAStartReadsIsNeverWrittenNorIsTheRestOfItsChang
     privacy->SetTOSAgreed(true);
     EXPECT_TRUE(privacy->TOSAgreed());
   });
-  // The record's file would meet the same change at every later start, so it is set aside whole; the other
-  // record of the change keeps what it held.
-  const std::string setAside = std::string(kKey) + ".bad";
+  // The files keep the last change that was saved, each record's own within the bound, and none is set aside.
   EXPECT_THAT(Files::ListTree(options.dataDirectory),
-              testing::ElementsAre(SaveGameManager::kLock, setAside, kExtra));
-  EXPECT_EQ(Files::Read(options.dataDirectory + "/" + setAside), before.at(kKey));
-  EXPECT_EQ(Files::Read(options.dataDirectory + "/" + kExtra), before.at(kExtra));
+              testing::ElementsAre(SaveGameManager::kLock, kKey, kExtra));
+  EXPECT_EQ(Records(options), before);
+  // The next start reads them and saves again.
   InOwnProcess([&] {
     Log::SetPrintedLevel(LogLevel::Fault);
     SaveGameManager::SetLargestRecordBytes(kLargest);
     const auto privacy = StartPrivacy(options);
+    EXPECT_EQ(privacy->PseudoAnonymousAnalyticsId(), std::string(100, 'a'));
+    EXPECT_EQ(privacy->ReportableCountryCode(), "none");
+    EXPECT_EQ(SaveGameManager::Instance()->GetSavefile<PrivacyExtraDataObject>(kExtra)->CountryCode, "SE");
     EXPECT_FALSE(privacy->TOSAgreed());
-    privacy->SetConsentGiven(true);
-    EXPECT_EQ(privacy->ReportableCountryCode(), "SE");
     privacy->SetTOSAgreed(true);
     EXPECT_FALSE(Log::Contains("was not saved"));
+    EXPECT_FALSE(Log::Contains("set aside"));
   });
   InOwnProcess([&] { EXPECT_TRUE(StartPrivacy(options)->TOSAgreed()); });
+}
+
+constexpr const char* kGrowingKey = "TesselGrowingDataObject";
+
+// Doubles what its record holds in its start, as a mend or a catch-up may make a record grow with what it
+// reads.
+class GrowingManager : public GenericManager<GrowingManager> {
+  Routine InitializeManager() override {
+    co_await UntilInitialized<SaveGameManager>();
+    const auto record = SaveGameManager::Instance()->InitializeSaveFile<PrivacyExtraDataObject>(kGrowingKey);
+    record->CountryCode += record->CountryCode;
+    SaveGameManager::Instance()->SaveGame(kGrowingKey);
+    EndInitialization();
+  }
+};
+REGISTER_TYPE(GrowingManager);
+
+// Every start would make the same change to the same file, and meet the same refusal; so that file is set
+// aside, and the next start begins the record anew and saves again.
+TEST(SaveFiles, AStartWhoseOwnChangeIsLargerThanAStartReadsSetsTheFileAsideAndTheNextStartSavesAgain) {
+  constexpr size_t kLargest = 200;
+  const auto options = NewInstall();
+  const std::string file = Encoding::Base64Encode(
+      fmt::format(R"({{"CountryCode":"{}","CountryCodeClean":"none"}})", std::string(70, 'x')));
+  ASSERT_LE(file.size(), kLargest);
+  WriteSave(options, kGrowingKey, file);
+  const auto start = [&] {
+    Log::SetPrintedLevel(LogLevel::Fault);
+    SaveGameManager::SetLargestRecordBytes(kLargest);
+    Playtest::Prepare(options);
+    Spawn("[{name: Saves, SaveGameManager: {}}, {name: Growing, GrowingManager: {}}]");
+    EXPECT_FALSE(ManagerBase::SomeAreInitializing());
+    return SaveGameManager::Instance()->GetSavefile<PrivacyExtraDataObject>(kGrowingKey);
+  };
+  InOwnProcess([&] {
+    start();
+    EXPECT_TRUE(Log::Contains("was not saved"));
+    EXPECT_EQ(SaveGameManager::Instance()->Trouble(), SaveTrouble::Stopped);
+  });
+  const std::string setAside = std::string(kGrowingKey) + ".bad";
+  EXPECT_THAT(Files::ListTree(options.dataDirectory), testing::ElementsAre(SaveGameManager::kLock, setAside));
+  EXPECT_EQ(Files::Read(options.dataDirectory + "/" + setAside), file);
+  InOwnProcess([&] {
+    const auto record = start();
+    EXPECT_EQ(record->CountryCode, "nonenone");
+    EXPECT_FALSE(Log::Contains("was not saved"));
+    record->CountryCode = "SE";
+    SaveGameManager::Instance()->SaveGame(kGrowingKey);
+    EXPECT_EQ(SaveGameManager::Instance()->Trouble(), SaveTrouble::None);
+  });
+  InOwnProcess([&] {
+    EXPECT_EQ(start()->CountryCode, "SESE");
+    EXPECT_FALSE(Log::Contains("was not saved"));
+  });
+  EXPECT_THAT(Files::ListTree(options.dataDirectory),
+              testing::ElementsAre(SaveGameManager::kLock, kGrowingKey, setAside));
+  EXPECT_EQ(ReadSave(options, kGrowingKey), R"({"CountryCode":"SESE","CountryCodeClean":"none"})");
 }
 
 // Saving and reading hold a record to one bound by one measure: the largest record that a change may save,
@@ -741,8 +796,7 @@ TEST(SaveFiles, WhateverTheGameWritesItsNextStartReadsBack) {
       SaveGameManager::SetLargestRecordBytes(kLargest);
       const auto privacy = StartPrivacy(options);
       privacy->SetTOSAgreed(true);
-      // Longer and longer, until a change is refused. That sets the file aside, so the last one written is
-      // put back as it was for the next start.
+      // Longer and longer, until a change is refused. The file keeps the last one written.
       std::string written;
       for (std::string id = letter; !Log::Contains("was not saved"); id += letter) {
         SaveGameManager::Instance()->GetSavefile<PrivacyDataObject>(kKey)->PseudoAnonymousAnalyticsId = id;
@@ -751,8 +805,7 @@ TEST(SaveFiles, WhateverTheGameWritesItsNextStartReadsBack) {
       }
       EXPECT_GT(written.size(), kLargest - 8);
       EXPECT_LE(written.size(), kLargest);
-      Files::Write(options.dataDirectory + "/" + kKey, written);
-      ASSERT_EQ(unlink((options.dataDirectory + "/" + kKey + ".bad").c_str()), 0);
+      EXPECT_EQ(Files::Read(options.dataDirectory + "/" + kKey), written);
     });
     InOwnProcess([&] {
       Log::SetPrintedLevel(LogLevel::Fault);
@@ -1082,8 +1135,8 @@ TEST(SaveFiles, AChangeThatIsNotSavedIsSaidOnTheScreenUntilItIs) {
       ASSERT_TRUE(shown);
       EXPECT_TRUE(shown->text.starts_with(notice)) << shown->text;
       Playtest::Run(fmt::format("shot {}/save_notice_{}.png", PictureFolder(), ReplaceAll(why, " ", "_")));
-      // No record of the change is written; one that no start could read is only set aside (below).
-      if (savedOnceMended) EXPECT_THAT(ChangedSince(before, options), testing::IsEmpty());
+      // No record of the change is written.
+      EXPECT_THAT(ChangedSince(before, options), testing::IsEmpty());
       Playtest::Run("wait 3");
       EXPECT_TRUE(ShownSaveNotice());
       Files::Heal();
@@ -1093,13 +1146,8 @@ TEST(SaveFiles, AChangeThatIsNotSavedIsSaidOnTheScreenUntilItIs) {
       if (savedOnceMended) {
         EXPECT_THAT(ChangedSince(before, options), testing::IsSupersetOf({kWallet, kBag}));
       } else {
-        // The record of the change that no start could read is set aside whole, so that the next start saves
-        // again.
-        const std::vector<std::string> changed = ChangedSince(before, options);
-        ASSERT_EQ(changed.size(), 2u);
-        const std::string& record = changed.back();
-        EXPECT_EQ(changed.front(), record + ".bad");
-        EXPECT_EQ(Files::Read(options.dataDirectory + "/" + record + ".bad"), before.at(record));
+        // Nor any later one, and the files keep the last change that was saved: the next start reads them.
+        EXPECT_THAT(ChangedSince(before, options), testing::IsEmpty());
       }
     });
     InOwnProcess([&] {

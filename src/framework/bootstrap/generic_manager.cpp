@@ -2,6 +2,7 @@
 
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "engine/core/memory.h"
 #include "framework/bootstrap/game_bootstrapper.h"
@@ -52,10 +53,17 @@ Routine ManagerBase::InitializeManager() {
   co_return;
 }
 
-void ManagerBase::StartInitialization() { Report(*this, ManagerStatus::WaitForMe); }
+ManagerBase::~ManagerBase() {
+  if (_initializationStarted && !_initializationEnded) --_initializing;
+}
+
+void ManagerBase::StartInitialization() {
+  if (!std::exchange(_initializationStarted, true)) ++_initializing;
+  Report(*this, ManagerStatus::WaitForMe);
+}
 
 void ManagerBase::EndInitialization() {
-  _initializationEnded = true;
+  if (!std::exchange(_initializationEnded, true) && _initializationStarted) --_initializing;
   Report(*this, ManagerStatus::Done);
   InitializationDone();
 }

@@ -16,6 +16,10 @@ class ManagerBase : public Component {
   // A manager's initialisation failed, for example while it read or mended its record; its name. It has
   // ended its initialisation anyway, so that the start-up goes on.
   static inline Event<std::string> OnInitializationFailed;
+  // Whether some manager has begun its initialisation and not yet ended it. A change made then is the start's
+  // own (a record mended as it is read, a catch-up on the time away), which every later start makes again.
+  static bool SomeAreInitializing() { return _initializing > 0; }
+  ~ManagerBase() override;
 
  protected:
   // Holds up the start-up and starts InitializeManager. An override calls this one first.
@@ -33,6 +37,8 @@ class ManagerBase : public Component {
   virtual Ref<ManagerBase> GetBaseInstance() = 0;
   virtual void InitializationDone() = 0;
 
+  static inline int _initializing = 0;
+  bool _initializationStarted = false;
   bool _initializationEnded = false;
 };
 

@@ -129,6 +129,7 @@ void SaveGameManager::OnManagerFailed(const std::string& manager) {
 void SaveGameManager::StopSaving(const std::string& why, SaveTrouble trouble) const {
   if (!std::exchange(_readOnly, true)) Log::Error("Nothing is saved until the next start: {}", why);
   _unwritten.clear();
+  _changedByTheStart.clear();
   SetTrouble(trouble);
 }
 
@@ -149,6 +150,7 @@ void SaveGameManager::Register(const std::string& id, SaveFile file, bool forceR
   if (found == Found::Unreadable) {
     _readOnly = true;
     _unwritten.clear();
+    _changedByTheStart.clear();
     SetTrouble(SaveTrouble::Stopped);
   }
   _saveFiles.emplace(id, std::move(file));
@@ -240,6 +242,7 @@ std::shared_ptr<void> SaveGameManager::Find(const std::string& id, const std::ty
 void SaveGameManager::SaveGame(const std::string& id) const {
   if (!_saveFiles.contains(id) || _readOnly) return;
   _unwritten.insert(id);
+  if (ManagerBase::SomeAreInitializing()) _changedByTheStart.insert(id);
   if (!FrameLoop::InFrame()) SaveChanges();
 }
 
@@ -259,21 +262,31 @@ void SaveGameManager::SaveChanges(bool atAFramesEnd) const {
     }
     WriteChanges(_unwritten);
     _unwritten.clear();
+    _changedByTheStart.clear();
     SetTrouble(SaveTrouble::None);
   } catch (const std::exception& error) {
     _nextTry = Clock::RealSeconds() + kSecondsBeforeTryingAgain;
     std::vector<std::string> ids(_unwritten.begin(), _unwritten.end());
     Log::Error("The change to {} was not saved: {}", Join(ids, " and "), error.what());
-    // Every later change would go with it, and fail the same way after the cost of writing it. So would the
-    // first change of every later start to what its file holds: that is set aside, and the next start
-    // begins the record anew and saves again.
+    // Every later change would go with it, and fail the same way after the cost of writing it. The files
+    // keep the last change that a start reads, within the bound since it was measured as it was written, and
+    // the next start saves again from there. Only a change that the start itself made would meet the same
+    // refusal at every later start, from that same file: then it is set aside, and the next start begins
+    // the record anew.
     if (const auto* tooLarge = dynamic_cast<const TooLargeToRead*>(&error)) {
+      const bool theStartsOwn = _changedByTheStart.contains(tooLarge->record);
       StopSaving(error.what());
-      try {
-        const std::string path = _saveFileDirectory + tooLarge->record;
-        if (Files::Exists(path)) SetAside(path);
-      } catch (const std::exception& setAside) {
-        Log::Error("{} could not be set aside: {}", tooLarge->record, setAside.what());
+      if (theStartsOwn) {
+        try {
+          const std::string path = _saveFileDirectory + tooLarge->record;
+          if (Files::Exists(path)) {
+            Log::Error("The save file {} is set aside: every start would change it beyond what a start reads",
+                       path);
+            SetAside(path);
+          }
+        } catch (const std::exception& setAside) {
+          Log::Error("{} could not be set aside: {}", tooLarge->record, setAside.what());
+        }
       }
     } else
       SetTrouble(dynamic_cast<const Files::NoSpace*>(&error) ? SaveTrouble::DiskFull

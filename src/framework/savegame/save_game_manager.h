@@ -37,7 +37,9 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   // is set aside as damaged without being read, and so is one that was read but would be written back
   // larger than this.
   // The game never writes a record that it would refuse to read: both ends measure a record alike, and a
-  // change with a record above this is not saved at all.
+  // change with a record above this is not saved at all, nor anything after it that run. The files keep the
+  // last change that was saved, and the next start reads them; but where the start itself made the change,
+  // every start would make it again, so the record's file is set aside and the next start begins it anew.
   static constexpr size_t kLargestRecordBytes = 16 << 20;
   // For tests: a smaller bound in place of that one, for reading and writing alike.
   static void SetLargestRecordBytes(size_t bytes);
@@ -132,6 +134,8 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
   mutable SaveTrouble _trouble = SaveTrouble::None;
   // Saved, and not yet on the disk.
   mutable std::set<std::string> _unwritten;
+  // Those of them that a manager saved in its initialisation: they hold the start's own change.
+  mutable std::set<std::string> _changedByTheStart;
   // A journal stayed behind: a change was written, and not all of its records took their places.
   mutable bool _interrupted = false;
   // In real seconds: when a change that the disk refused may be tried again.
