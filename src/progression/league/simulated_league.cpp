@@ -87,7 +87,7 @@ void SimulatedLeague::CreateLeague() {
   record.Participants = {record.PlayerStats};
   for (int entryId = 0; entryId < record.PlayersInLeague - 1; ++entryId)
     record.Participants.push_back(CreateEntry(entryId));
-  SortLeague();
+  SortLeague(Ties::TakeTurns);
   record.PlayerStats.lastChange = PlayerRow().lastChange = 0;
 }
 
@@ -132,27 +132,31 @@ void SimulatedLeague::ApplyPlayerScore(int newScore, int wins, int goalDifferenc
   PlayerProfileManager::Instance()->SetLeagueStats(newScore, wins, goalDifference);
   player.score = newScore;
   BoundFigures(player);
-  UpdateParticipantScores();
-  SortLeague();
+  SortLeague(UpdateParticipantScores() ? Ties::TakeTurns : Ties::StayAsShown);
   SaveLeagueData();
   _events.scoresChanged.Raise();
   _events.updated.Raise(player.score, player.score - before.score, player.placement,
                         before.placement - player.placement, LeagueName(), from, fromId);
 }
 
-void SimulatedLeague::UpdateParticipantScores() {
+bool SimulatedLeague::UpdateParticipantScores() {
   const LeagueEntry& player = Record().PlayerStats;
   const float changePercent = Tuning()->enemyScoreChangePercent;
+  bool hasMoved = false;
   for (LeagueEntry& row : Record().Participants) {
+    const int before = row.score;
     if (!row.isPlayer) {
       if (RollDice(changePercent)) PlayRound(row);
-      continue;
+    } else {
+      row.score = player.score;
+      if (CountsWins()) {
+        row.wins = player.wins;
+        row.goalDifference = player.goalDifference;
+      }
     }
-    row.score = player.score;
-    if (!CountsWins()) continue;
-    row.wins = player.wins;
-    row.goalDifference = player.goalDifference;
+    hasMoved |= row.score != before;
   }
+  return hasMoved;
 }
 
 void SimulatedLeague::PlayRound(LeagueEntry& opponent) const {
@@ -241,7 +245,8 @@ void SimulatedLeague::SimulateMinutes(double minutes) {
   const int interval = stored > 0 ? stored : LeagueRecord::kDefaultUpdateIntervalMinutes;
   const int ticks = int(std::clamp(std::ceil(minutes / interval) - 1, 0.0, kMostCatchUpTicks));
   for (int tick = 0; tick < ticks; ++tick) UpdateParticipantScores();
-  SortLeague(ticks > 0 ? Ties::TakeTurns : Ties::StayAsShown);
+  // Rounds that the player did not see, and in which the player's own score stood still.
+  SortLeague(Ties::StayAsShown);
   SaveLeagueData();
 }
 

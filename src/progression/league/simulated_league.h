@@ -71,10 +71,12 @@ class SimulatedLeague {
   // The profile gets all three figures, and the table the score.
   void ApplyPlayerScore(int newScore, int wins, int goalDifference, const std::string& from,
                         const std::string& fromId);
-  // Tied rows take turns in front at each sort, as the player's score changes; where the places are paid,
-  // and where nothing was played, they stay as the table showed them.
+  // Tied rows take turns in front when a table is drawn, and at an update of the player's score in which some
+  // score moved. Everywhere else they stay as the table showed them: where no score moved, after the rounds
+  // played while the game was closed, and where the places are paid; so a tied player is paid the place
+  // shown.
   enum class Ties { TakeTurns, StayAsShown };
-  void SortLeague(Ties ties = Ties::TakeTurns);
+  void SortLeague(Ties ties);
   void OnPlayerNameChanged();
   void OnPlayerNationalityChanged();
   DateTime GetLeagueStartDateTime() const;
@@ -93,7 +95,8 @@ class SimulatedLeague {
   DateTime EndTime() const;
   double MinutesSinceLastCheck(DateTime until) const;
   LeagueEntry& PlayerRow() const;
-  void UpdateParticipantScores();
+  // Whether any row's score moved.
+  bool UpdateParticipantScores();
   void PlayRound(LeagueEntry& opponent) const;
   void SimulateMinutes(double minutes);
   void SimulateTimePassed();

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/files.h"
@@ -9,6 +11,7 @@
 #include "gamedata/presentation/flag_wrapper_scriptable.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
 #include "gamedata/running_game.h"
+#include "progression/league/daily_league_manager.h"
 #include "progression/league/entry_writer.h"
 #include "progression/league/league_config_scriptable.h"
 #include "progression/league/league_manager.h"
@@ -205,6 +208,81 @@ TEST(League, APlayerTiedWithOthersIsPaidThePlaceThatTheTableShows) {
   }
 }
 
+// A table shown best first with these scores, with the player 3rd and the rivals named by the places shown.
+constexpr int kShownPlace = 3;
+std::string TableShown(const std::vector<int>& scores, const char* start, const char* lastCheck) {
+  std::string rows, player;
+  for (int place = 1; place <= Count(scores); ++place) {
+    const bool isPlayer = place == kShownPlace;
+    const std::string row =
+        fmt::format(R"({{"placement":{},"name":"{}","score":{},"isPlayer":{}}})", place,
+                    isPlayer ? "Finn" : fmt::format("Rival{}", place), scores.at(place - 1), isPlayer);
+    rows += (rows.empty() ? "" : ",") + row;
+    if (isPlayer) player = row;
+  }
+  return fmt::format(
+      R"("PlayerStats":{},"Participants":[{}],"LeagueStartTime":"{}","LeagueLastCheckTime":"{}")", player,
+      rows, start, lastCheck);
+}
+
+// The player's place among these rows when they are ordered by score and tied rows keep the order shown.
+int PlaceWithTiesAsShown(const std::vector<LeagueEntry>& rows) {
+  const auto shownPlace = [](const LeagueEntry& row) {
+    return row.isPlayer ? kShownPlace : std::stoi(row.name.substr(std::string("Rival").size()));
+  };
+  const LeagueEntry& player = *std::ranges::find_if(rows, &LeagueEntry::isPlayer);
+  return 1 + int(std::ranges::count_if(rows, [&](const LeagueEntry& row) {
+           return row.score > player.score || (row.score == player.score && shownPlace(row) < kShownPlace);
+         }));
+}
+
+// Both tables end while the game is closed, two rounds of the opponents after the last look, with the player
+// shown 3rd and tied with the 4th. Where the rounds moved no score, the player is paid 3rd and the season
+// promotes; where they moved some, the tied rows still keep the order that the table showed.
+TEST(League, ATiedPlayerIsPaidThePlaceShownWhateverTheRoundsPlayedWhileTheGameWasClosed) {
+  constexpr const char* kStart = "2027-01-04T10:00:00.9300000Z";
+  constexpr const char* kLastCheck = "2027-01-05T05:30:00.0000000Z";
+  for (int draw = 0; draw < 6; ++draw) {
+    Playtest::Options options = AfterTutorial();
+    options.seed = Playtest::DefaultSeed() + draw;
+    options.utc = "2027-01-05T12:00:00Z";
+    SCOPED_TRACE(options.seed);
+    WriteSave(options, DailyLeagueManager::TESSEL_SAVE_FILE_NAME,
+              R"({"Active":true,)" +
+                  TableShown({281, 168, 160, 160, 155, 154, 150, 93, 85, 58}, kStart, kLastCheck) + "}");
+    WriteSave(options, LeagueManager::TESSEL_SAVE_FILE_NAME,
+              R"({"LeagueNames":["Pond","Bronze","Silver"],)" +
+                  TableShown({40, 30, 20, 20, 20, 20, 10, 10, 0, 0}, kStart, kLastCheck) + "}");
+    InOwnProcess([&] {
+      // The season's table after the rounds and before its end, which draws the next one.
+      std::vector<LeagueEntry> seasonPlayed;
+      LeagueManager::leagueScoreEvent.SubscribeForever([&] {
+        if (seasonPlayed.empty()) seasonPlayed = Data().Participants;
+      });
+      StartGame(options);
+      Playtest::Wait(2);
+
+      const DailyLeagueDataObject& tournament = DailyLeagueManager::Instance()->LeagueDataObject();
+      ASSERT_FALSE(tournament.Active);
+      const int tournamentPlace = PlaceWithTiesAsShown(tournament.Participants);
+      EXPECT_EQ(tournament.PlayerStats.placement, tournamentPlace);
+      ASSERT_TRUE(tournament.PlayerReward);
+      EXPECT_EQ(EnumName(tournament.PlayerReward->id),
+                EnumName(Config<DailyLeagueConfigScriptable>()->GetLeagueReward(tournamentPlace)));
+
+      ASSERT_FALSE(seasonPlayed.empty());
+      const int seasonPlace = PlaceWithTiesAsShown(seasonPlayed);
+      ASSERT_TRUE(Data().PlayerReward);
+      EXPECT_EQ(EnumName(Data().PlayerReward->id),
+                EnumName(Config<LeagueConfigScriptable>()->GetLeagueReward(0, seasonPlace)));
+      Playtest::Run("tap LeagueTab; wait 1");
+      EXPECT_TRUE(UiInspector::ShowsText(
+          seasonPlace <= kShownPlace ? "You have been promoted to the Bronze League!"
+                                     : "A new season has begun. Finish in the top three to move up!"));
+    });
+  }
+}
+
 TEST_F(RunningGame, ASeasonFromMidnightNeverBeginsExpiredInAnyTimeZone) {
   int ends = 0;
   LeagueManager::leagueEndEvent.SubscribeForever([&] { ++ends; });
@@ -246,7 +324,8 @@ TEST(League, TiedRowsTakeTurnsAndTheUpdateTellsOfTheClimb) {
       });
   Season().UpdatePlayerScore(90, "Duel", "DuelEnd");
   Season().UpdatePlayerScore(90, "Duel", "DuelEnd");
-  EXPECT_THAT(updates, ElementsAre("90 90 2 8 Pond", "90 0 3 -1 Pond"));
+  // The second moves no score, and so no row.
+  EXPECT_THAT(updates, ElementsAre("90 90 2 8 Pond", "90 0 2 0 Pond"));
 }
 
 TEST(League, ThePageMarksTheAreasThatExistAndFollowsThePlayersName) {
