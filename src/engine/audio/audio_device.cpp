@@ -10,6 +10,7 @@
 
 #include "engine/audio/synthesizer.h"
 #include "engine/core/math.h"
+#include "engine/core/memory.h"
 
 namespace Pelorix {
 namespace {
@@ -26,11 +27,18 @@ void Close() {
   device = nullptr;
 }
 
+// OpenAL goes on without the memory for a sound's samples, with a buffer that sounds of nothing. (A voice
+// past the device's number of them is refused with the same error, and just stays silent.)
+void EndIfOutOfMemory() {
+  if (alGetError() == AL_OUT_OF_MEMORY) EndForWantOfMemory();
+}
+
 bool Start(ALCdevice* opened, const ALCint* attributes) {
   if (!opened) return false;
   device = opened;
   context = alcCreateContext(device, attributes);
   if (!context) {
+    if (alcGetError(device) == ALC_OUT_OF_MEMORY) EndForWantOfMemory();
     Close();
     return false;
   }
@@ -77,6 +85,7 @@ AudioBuffer::AudioBuffer(std::span<const float> samples) {
   alGenBuffers(1, &_id);
   alBufferData(_id, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
                Synthesizer::kSampleRate);
+  EndIfOutOfMemory();
 }
 
 AudioBuffer::~AudioBuffer() {

@@ -8,9 +8,19 @@
 #include <utility>
 
 #include "engine/core/math.h"
+#include "engine/core/memory.h"
 
 namespace Pelorix {
 namespace {
+
+// curl reports a null from its allocator as a request that failed, which a caller takes for the network's
+// fault and tries again. Its name look-ups run on a thread of their own, which the hooks allow for.
+const bool kCurlAllocator = [] {
+  curl_global_init_mem(
+      CURL_GLOBAL_DEFAULT, AllocateOrEnd, [](void* memory) { std::free(memory); }, ReallocateOrEnd,
+      DuplicateOrEnd, AllocateZeroedOrEnd);
+  return true;
+}();
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;

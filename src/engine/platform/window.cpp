@@ -1,6 +1,17 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/memory.h"
@@ -22,6 +33,103 @@ SDL_GLContext context = nullptr;
 bool isVisible = false;
 // From the system's finger ids to ours, which count from 0.
 OrderedMap<SDL_FingerID, int> fingers;
+
+// SDL takes a null from its allocator for a failure that it reports; the game does not play on without it.
+const bool kSdlAllocator = [] {
+  SDL_SetMemoryFunctions(AllocateOrEnd, AllocateZeroedOrEnd, ReallocateOrEnd,
+                         [](void* memory) { std::free(memory); });
+  return true;
+}();
+
+// The address space that the software renderer maps with the window's context (its compiler, its libraries)
+// and the first screens need, besides a stack for each of its threads, one a processor. Short of it, the
+// driver fails to load and the display's library ends the process with an error of its own, or the driver
+// takes a null from malloc and crashes.
+constexpr std::size_t kDriverAddressSpace = std::size_t(512) << 20;
+constexpr std::size_t kThreadStack = std::size_t(8) << 20;
+
+// Ends the run for want of memory where the driver would not find the address space that it needs.
+void EnsureRoomForTheDriver() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+  rlimit stack{};
+  const std::size_t stackBytes =
+      getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY ? stack.rlim_cur : kThreadStack;
+  const std::size_t bytes =
+      kDriverAddressSpace + std::max(1u, std::thread::hardware_concurrency()) * stackBytes;
+  void* room = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (room == MAP_FAILED) {
+    if (errno == ENOMEM) EndForWantOfMemory();
+    return;
+  }
+  munmap(room, bytes);
+}
+
+// The message box runs in a child process, and SDL waits for it. A SIGTERM or SIGINT meanwhile would only
+// queue a quit that nobody reads, so while the box shows, the signal ends the game and the box with it.
+struct stat ownProgram{};
+
+void AppendNumber(char*& end, long number) {
+  char digits[24];
+  int count = 0;
+  do {
+    digits[count++] = char('0' + number % 10);
+    number /= 10;
+  } while (number > 0);
+  while (count > 0) *end++ = digits[--count];
+}
+
+// Only what is safe in a signal handler: the box is the child of this thread that runs the game's program.
+void EndWithTheBox(int signal) {
+  char path[64] = "/proc/self/task/";
+  char* end = path + std::strlen(path);
+  AppendNumber(end, getpid());
+  std::memcpy(end, "/children", sizeof "/children");
+  char children[512];
+  ssize_t length = 0;
+  if (const int file = open(path, O_RDONLY | O_CLOEXEC); file >= 0) {
+    length = std::max<ssize_t>(0, read(file, children, sizeof children - 1));
+    close(file);
+  }
+  children[length] = 0;
+  long child = 0;
+  for (const char* c = children; c <= children + length; ++c) {
+    if (*c >= '0' && *c <= '9') {
+      child = child * 10 + (*c - '0');
+      continue;
+    }
+    if (child <= 0) continue;
+    std::memcpy(path, "/proc/", sizeof "/proc/");
+    end = path + std::strlen(path);
+    AppendNumber(end, child);
+    std::memcpy(end, "/exe", sizeof "/exe");
+    struct stat program{};
+    if (stat(path, &program) == 0 && program.st_dev == ownProgram.st_dev &&
+        program.st_ino == ownProgram.st_ino) {
+      kill(pid_t(child), SIGKILL);
+    }
+    child = 0;
+  }
+  raise(signal);  // Its action is the default again, so this ends the game once the handler returns.
+}
+
+void KeepSignalsDeadly() noexcept {
+  if (stat("/proc/self/exe", &ownProgram) != 0) return;
+  struct sigaction action{};
+  action.sa_handler = EndWithTheBox;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+// Over the window, or by itself where there is none yet.
+const char* boxTitle = "";
+
+void TellInABox(const char* message) noexcept {
+  KeepSignalsDeadly();
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, boxTitle, message, window);
+}
 
 [[noreturn]] void Fail(const char* what) { throw EngineError(fmt::format("{} ({})", what, SDL_GetError())); }
 
@@ -154,11 +262,11 @@ void Window::Open(const char* title, int width, int height) {
     height = std::min(kPreferredHeight, RoundToInt(float(display.h) * kShareOfDisplay));
     width = RoundToInt(float(height) * kPortraitAspect);
   }
+  boxTitle = title;
+  SetFarewell(TellInABox);
+  EnsureRoomForTheDriver();
   Create(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   isVisible = true;
-  SetFarewell([](const char* message) noexcept {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window), message, window);
-  });
   UpdateScreenSize();
 }
 
@@ -188,6 +296,7 @@ void Window::SetTyping(bool typing) {
 }
 
 void Window::Close() {
+  SetFarewell(nullptr);
   if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
   if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
   isVisible = false;

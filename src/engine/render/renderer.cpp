@@ -1,8 +1,11 @@
 #include "engine/render/renderer.h"
 
+#include <GLES3/gl3.h>
+
 #include <chrono>
 #include <deque>
 
+#include "engine/core/memory.h"
 #include "engine/engine.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
@@ -116,6 +119,17 @@ void DrawCameras(const GlFramebuffer& picture, float frameSeconds) {
   if (&target != &picture) target.CopyTo(picture);
 }
 
+// The driver goes on without the memory for a texture or a buffer, and draws without it. Its errors are
+// read once a frame, which costs it no wait.
+void EndIfTheDriverRanOut() {
+  constexpr int kMostErrors = 8;  // Each kind of error is kept once until it is read.
+  for (int i = 0; i < kMostErrors; ++i) {
+    const GLenum error = glGetError();
+    if (error == GL_NO_ERROR) return;
+    if (error == GL_OUT_OF_MEMORY) EndForWantOfMemory();
+  }
+}
+
 void Draw() {
   const GlFramebuffer& picture = FitToScreen(TheDevice().picture, 1);
   const float frameSeconds = SecondsSinceLastPicture();
@@ -127,6 +141,7 @@ void Draw() {
     if (!pass.list.overCanvases.IsEmpty()) TheDevice().Painter().DrawOverCanvases(pass.list);
   }
   if (Window::IsOpen()) picture.CopyToWindow();
+  EndIfTheDriverRanOut();
 }
 
 const FrameSystem kPrepare(FramePhase::PrepareDraw, &Prepare);

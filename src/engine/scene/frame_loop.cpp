@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/memory.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/input.h"
 #include "engine/scene/game_time.h"
@@ -47,6 +48,7 @@ void FrameLoop::Update(bool draw) {
 bool FrameLoop::InFrame() { return inFrame; }
 
 void FrameLoop::UpdateInFrame(bool draw) {
+  EndIfMemoryRanOutElsewhere();
   GameTime::BeginFrame(Clock::RealSeconds());
   InputQueue::Deliver();
   Run(FramePhase::Input);
@@ -77,7 +79,11 @@ void FrameLoop::UpdateInFrame(bool draw) {
 void FrameLoop::Draw() { Run(FramePhase::Draw); }
 
 void FrameLoop::Run(FramePhase phase) {
-  for (const auto& [order, run] : SystemsOf(phase)) Guarded(nullptr, run);
+  for (const auto& [order, run] : SystemsOf(phase)) {
+    // A thread that ran out of memory waits for this one to end the run.
+    EndIfMemoryRanOutElsewhere();
+    Guarded(nullptr, run);
+  }
 }
 
 }  // namespace Pelorix

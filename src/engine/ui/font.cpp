@@ -3,9 +3,11 @@
 #include <ft2build.h>
 #include <hb.h>
 #include FT_FREETYPE_H
+#include FT_MODULE_H
 #include FT_OUTLINE_H
 
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/ui/distance_field.h"
 
 namespace Pelorix {
@@ -20,6 +22,22 @@ constexpr int kHeadlineTexelsPerEm = 96;
 constexpr float kHeadlinePixelsPerEm = 72;
 constexpr int kOversampling = 3;
 constexpr int kSubpixels = 64;
+
+// FreeType reports a null from its allocator as an error of the glyph, and the text would go on without it.
+FT_MemoryRec_ theMemory{
+    nullptr,
+    [](FT_Memory, long bytes) { return AllocateOrEnd(std::size_t(bytes)); },
+    [](FT_Memory, void* block) { std::free(block); },
+    [](FT_Memory, long, long bytes, void* block) { return ReallocateOrEnd(block, std::size_t(bytes)); },
+};
+
+FT_Library NewLibrary() {
+  FT_Library library = nullptr;
+  if (FT_New_Library(&theMemory, &library) != 0) return nullptr;
+  FT_Add_Default_Modules(library);
+  FT_Set_Default_Properties(library);
+  return library;
+}
 
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, decltype([](T* pointer) { Release(pointer); })>;
@@ -36,11 +54,12 @@ struct Font::Face {
 
   ~Face() {
     hb_font_destroy(shaper);
-    if (library) FT_Done_FreeType(library);
+    if (library) FT_Done_Library(library);
   }
 
   FT_Outline* LoadOutline(uint32_t glyph, int pixelsPerEm) {
-    if (!library && FT_Init_FreeType(&library) != 0) return nullptr;
+    if (!library) library = NewLibrary();
+    if (!library) return nullptr;
     if (!outlines && FT_New_Face(library, path.c_str(), 0, &outlines) != 0) return nullptr;
     FT_Set_Pixel_Sizes(outlines, 0, pixelsPerEm);
     if (FT_Load_Glyph(outlines, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return nullptr;
@@ -93,6 +112,8 @@ std::vector<ShapedGlyph> Font::Shape(std::span<const char32_t> text, int first, 
   // Outlined ligatures read as blots, and a caret could not stand inside one.
   const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u};
   hb_shape(_face->shaper, buffer.get(), &noLigatures, 1);
+  // HarfBuzz keeps going without the memory that it asked for, with a buffer that holds nothing.
+  if (!hb_buffer_allocation_successful(buffer.get())) EndForWantOfMemory();
 
   unsigned length = 0;
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &length);
