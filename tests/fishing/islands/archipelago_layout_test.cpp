@@ -1,3 +1,6 @@
+#include <map>
+
+#include "duels/ai/ai_character_spawner.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "fishing/config/fishing_spot_scriptable.h"
@@ -32,6 +35,7 @@ TEST(Islands, EachBridgeOpensTheNextIslandAndNoMore) {
   for (int island = 1; island < IslandCount(); ++island) {
     SCOPED_TRACE(island);
     const Ref<Bridge> bridge = BridgeTo(island);
+    ASSERT_TRUE(bridge) << "no bridge of templates/world/archipelago.yaml has the id " << island;
     EXPECT_TRUE(CanReach(bridge->Owner().Position(), areas));
     EXPECT_FALSE(CanReach(MarketPad(island), areas));
     areas |= NavAreaBit(bridge->NavmeshAreaMask());
@@ -40,6 +44,19 @@ TEST(Islands, EachBridgeOpensTheNextIslandAndNoMore) {
     EXPECT_GT(bridge->AmountLeft(), BridgeTo(island - 1)->AmountLeft());
     EXPECT_GE(bridge->LevelRequirement(), BridgeTo(island - 1)->LevelRequirement());
   }
+}
+
+// Island n is fishing spot n, which is what its ground, its perk and its market go by.
+TEST(Islands, EachHasASpotIdOfItsOwn) {
+  Enter();
+  std::map<int, std::string> islandOfSpot;
+  for (const Ref<IslandTrigger>& island : Scenes::FindAll<IslandTrigger>()) {
+    const auto [first, isNew] = islandOfSpot.emplace(island->FishingSpotId(), island->Owner().Name());
+    EXPECT_TRUE(isNew) << first->second << " and " << island->Owner().Name() << " both have _fishingSpotId "
+                       << first->first << ": a copied island's root needs the next one";
+  }
+  for (int island = 0; island < IslandCount(); ++island)
+    EXPECT_TRUE(islandOfSpot.contains(island)) << "no island's root has _fishingSpotId " << island;
 }
 
 // Each island has its perk, and each beyond the first a label over its gate, which shows the bridge's price.
@@ -91,10 +108,45 @@ TEST(Islands, TheFirstHasThePlacesThatTheTutorialNeeds) {
   Enter();
   EXPECT_LT(glm::distance(PlayerPosition(), kStart), 0.5f);
   for (float z = 16.4f; z < 24.6f; z += 0.9f) EXPECT_EQ(SurfaceAt({kStart.x, 0, z})->Tag(), "Water") << z;
-  for (const Vec3& place :
-       {Vec3(12.5f, 0, -7.2f), Vec3(14.5f, 0, -7.2f), FishMarket::GetActiveAreaPosition()}) {
-    EXPECT_TRUE(Navigation::Sample(place, 0.6f));
-    EXPECT_TRUE(CanReach(place, NavAreaBit(0)));
+  // The other fishers sell at the market that was made last, whichever island that is.
+  for (const Ref<FishMarket>& market : Scenes::FindAll<FishMarket>()) {
+    const Ref<FishingSpot> island = market->Owner().GetInParents<FishingSpot>();
+    if (glm::distance(market->SalesPosition(), FishMarket::GetActiveAreaPosition()) < 0.01f)
+      EXPECT_EQ(island->fishingSpotId(), 0)
+          << "the other fishers sell at the market of " << island->Owner().Name()
+          << ", which is made last: a new island goes first in the Islands of "
+             "templates/world/archipelago.yaml";
+  }
+  for (const auto& [place, what] : {std::pair{Vec3(12.5f, 0, -7.2f), "the player's place in the first duel"},
+                                    std::pair{Vec3(14.5f, 0, -7.2f), "the fisher's place in the first duel"},
+                                    std::pair{FishMarket::GetActiveAreaPosition(), "the fishers' market"}}) {
+    EXPECT_TRUE(Navigation::Sample(place, 0.6f)) << what;
+    EXPECT_TRUE(CanReach(place, NavAreaBit(0))) << what << " is beyond the first island";
+  }
+}
+
+// Each island is the home of some of the other fishers, with any number that the world begins with.
+TEST(Islands, EachIsAHomeOfTheOtherFishers) {
+  Enter();
+  const Ref<AICharacterSpawner> spawner = Scenes::Find<AICharacterSpawner>();
+  const std::vector<AISpawnPosition>& rows = spawner->SpawnPositions();
+  for (int island = 0; island < IslandCount(); ++island) {
+    const auto row = std::ranges::find_if(rows, [&](const AISpawnPosition& row) {
+      const Ref<FishingSpot> spot = row.spawnPosition ? row.spawnPosition->Get<FishingSpot>() : nullptr;
+      return spot && spot->fishingSpotId() == island;
+    });
+    if (row == rows.end()) {
+      ADD_FAILURE() << "no row of AICharacterSpawner._spawnPositions in scenes/FishingWorld.yaml has island "
+                    << island << " as its spawnPosition";
+      continue;
+    }
+    EXPECT_EQ(row->navmeshAreaMask, island)
+        << "the navmeshAreaMask of island " << island << "'s row in AICharacterSpawner._spawnPositions";
+    for (int count = spawner->MinCount(); count <= spawner->MaxCount(); ++count) {
+      EXPECT_GT(spawner->Homes(count).at(row - rows.begin()), 0)
+          << "of " << count << " fishers none begins on island " << island
+          << ": the spawnPercents of the rows before it in AICharacterSpawner._spawnPositions take them all";
+    }
   }
 }
 
