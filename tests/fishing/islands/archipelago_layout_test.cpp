@@ -1,8 +1,12 @@
+#include <filesystem>
 #include <map>
+#include <regex>
 
 #include "duels/ai/ai_character_spawner.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
 #include "fishing/config/fishing_spot_scriptable.h"
 #include "fishing/spots/fishing_spot.h"
 #include "gamedata/presentation/player_profile_wrapper_scriptable.h"
@@ -33,7 +37,7 @@ TEST(Islands, EachBridgeOpensTheNextIslandAndNoMore) {
   Enter();
   NavAreaMask areas = NavAreaBit(0);
   for (int island = 1; island < IslandCount(); ++island) {
-    SCOPED_TRACE(island);
+    SCOPED_TRACE(testing::Message() << "island " << island);
     const Ref<Bridge> bridge = BridgeTo(island);
     ASSERT_TRUE(bridge) << "no bridge of templates/world/archipelago.yaml has the id " << island;
     EXPECT_TRUE(CanReach(bridge->Owner().Position(), areas));
@@ -148,6 +152,40 @@ TEST(Islands, EachIsAHomeOfTheOtherFishers) {
           << ": the spawnPercents of the rows before it in AICharacterSpawner._spawnPositions take them all";
     }
   }
+}
+
+// The island recipe's look at a new gate, followed as it is written: its saves stand the player beside the
+// place that it gives for the gate, which is the next bridge's once there is one, and until then level ground
+// of the island that they name, within the reach of the open bridges.
+TEST(Islands, TheRecipesSaveStandsThePlayerBesideTheNextGate) {
+  const std::filesystem::path docs =
+      std::filesystem::canonical(Application::ContentDirectory()).parent_path() / "docs";
+  const std::string recipe = Files::Read((docs / "islands.md").string());
+  Playtest::Options options = NewInstall();
+  const std::regex save(R"re(echo '(\{[^']*\})'\s*\\?\s*> "\$island/(\w+)")re");
+  int saves = 0;
+  for (std::sregex_iterator found(recipe.begin(), recipe.end(), save), end; found != end; ++found, ++saves)
+    WriteSave(options, (*found)[2], (*found)[1]);
+  EXPECT_EQ(saves, 3) << "docs/islands.md writes another number of records";
+  std::smatch gate;
+  ASSERT_TRUE(std::regex_search(recipe, gate, std::regex(R"(bridge stands at \(([-\d.]+), ([-\d.]+)\))")));
+  const Vec3 place(std::stof(gate[1]), 0, std::stof(gate[2]));
+
+  Enter(options);
+  const int island = State()->GetPlayerIslandId();
+  EXPECT_LT(glm::distance(PlayerPosition() * Vec3(1, 0, 1), place), 6.0f);
+  if (const Ref<Bridge> next = BridgeTo(island + 1)) {
+    EXPECT_LT(glm::distance(next->Owner().Parent()->Position() * Vec3(1, 0, 1), place), 0.5f);
+    return;
+  }
+  const std::optional<Vec3> ground = Navigation::Sample(place, 0.3f);
+  ASSERT_TRUE(ground) << "no one can stand where docs/islands.md puts the gate";
+  const std::optional<Vec3> ahead = Navigation::Sample(place + kForward * 0.5f, 0.3f);
+  EXPECT_TRUE(ahead && std::abs(ahead->y - ground->y) < 0.1f);
+  EXPECT_TRUE(CanReach(*ground, PlayerCharacter::CharacterController()->Owner().Get<NavAgent>()->areaMask));
+  const auto land = Physics::Raycast({*ground + kUp * 0.3f, -kUp}, 1, LayerMask::Of({"Ground"}));
+  ASSERT_TRUE(land);
+  EXPECT_EQ(land->object->Parent()->Get<FishingSpot>()->fishingSpotId(), island);
 }
 
 TEST(Islands, WhereverOneCanStandThereIsGroundBelowAndEveryCastLands) {
