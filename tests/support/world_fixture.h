@@ -43,15 +43,7 @@ inline Ref<FishingGameManager> State() { return FishingGameManager::Instance(); 
 
 inline Vec3 PlayerPosition() { return PlayerCharacter::GetPlayerTransform()->Position(); }
 
-inline Vec3 MarketPad(int islandId) {
-  const Ref<FishMarket> market = FishMarket::OnIsland(islandId);
-  if (!market) {
-    throw std::runtime_error(fmt::format(
-        "island {0} has no market: no island's root has _fishingSpotId {0}, or its market is not under it",
-        islandId));
-  }
-  return market->SalesPosition();
-}
+inline Vec3 MarketPad(int islandId) { return MarketPadOf(islandId); }
 
 // Empty when there is none.
 inline Ref<Bridge> BridgeTo(int islandId) {
