@@ -28,18 +28,17 @@ TEST(ShippedContent, EveryTextKeyInTheCodeHasAText) {
   }
 }
 
-// The shipped content with one file edited: every other entry is a link to the shipped one.
+// The shipped content with one file edited: every other file is a link to the shipped one, in folders of
+// their own, so that whatever lists a folder finds all that ships.
 void UseContentWithEdit(const std::string& file, const std::string& from, const std::string& to) {
   const std::filesystem::path shipped = std::filesystem::canonical(Application::ContentDirectory());
   const std::filesystem::path root = Playtest::MakeTemporaryDirectory();
-  std::filesystem::path within;
-  for (const std::filesystem::path& part : std::filesystem::path(file)) {
-    for (const auto& entry : std::filesystem::directory_iterator(shipped / within)) {
-      if (entry.path().filename() != part)
-        std::filesystem::create_symlink(entry.path(), root / within / entry.path().filename());
-    }
-    within /= part;
-    if (within != file) std::filesystem::create_directory(root / within);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+    const std::filesystem::path within = entry.path().lexically_relative(shipped);
+    if (entry.is_directory())
+      std::filesystem::create_directory(root / within);
+    else if (within != file)
+      std::filesystem::create_symlink(entry.path(), root / within);
   }
   std::string text = Files::Read((shipped / file).string());
   const size_t at = text.find(from);
@@ -79,7 +78,18 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"NegativeWeight", "config/fish/species.yaml", "MinWeight: 0.05,", "MinWeight: -0.05,",
              "its MinWeight of -0.05"},
         Edit{"NegativeCoins", "config/fish/species.yaml", "CoinMultiplier: 0.35,\n    HP: 40",
-             "CoinMultiplier: -1,\n    HP: 40", "its CoinMultiplier of -1 must be at least 0"}),
+             "CoinMultiplier: -1,\n    HP: 40", "its CoinMultiplier of -1 must be at least 0"},
+        // A fish whose row was left out, and one whose copied template kept its original's model.
+        Edit{"FishWithoutItsSpecies", "config/fish/species.yaml",
+             "  GoldenKoi: {FishId: Fish20, Rarity: Legendary, NameLocalizationKey: loc_fish_golden_koi,\n"
+             "    FishPrefab: fish/golden_koi, iconAssetReference: models/fish/golden_koi,\n"
+             "    MinWeight: 3.3, MaxWeight: 20, WeightMultiplier: 41.2, CoinMultiplier: 0.65,\n"
+             "    HP: 108, TargetWidth: 180, MovementTimer: 1.25, PullForce: 4.4, EscapeTime: 2.2}\n",
+             "", "FishIds has Fish20, but no species in config/fish/species.yaml is Fish20"},
+        Edit{"FishThatLooksLikeAnother", "templates/fish/perch.yaml", "models/fish/perch",
+             "models/fish/sardine",
+             "config/fish/species:Perch: its FishPrefab fish/perch shows models/fish/sardine, not "
+             "models/fish/perch, the model that its icon is drawn from"}),
     [](const testing::TestParamInfo<Edit>& info) { return info.param.name; });
 
 TEST(ShippedContent, TheGameStarts) {

@@ -43,8 +43,9 @@ inline Ref<FishingGameManager> State() { return FishingGameManager::Instance(); 
 
 inline Vec3 PlayerPosition() { return PlayerCharacter::GetPlayerTransform()->Position(); }
 
-inline Vec3 MarketPad(int islandId) { return FishMarket::OnIsland(islandId)->SalesPosition(); }
+inline Vec3 MarketPad(int islandId) { return MarketPadOf(islandId); }
 
+// Empty when there is none.
 inline Ref<Bridge> BridgeTo(int islandId) {
   for (const Ref<Bridge>& bridge : Scenes::FindAll<Bridge>()) {
     if (bridge->BridgeId() == islandId) return bridge;

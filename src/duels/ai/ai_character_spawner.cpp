@@ -63,12 +63,23 @@ void AICharacterSpawner::SetupCharacters(Fishers fishers) const {
   }
 
   ListUtils::Shuffle(fishers);
-  for (const AISpawnPosition& island : _spawnPositions) {
-    for (int left = ShareOf(spawnCount, island.spawnPercent); left > 0 && !fishers.empty(); --left) {
-      Place(*fishers.back(), island);
+  const std::vector<int> homes = Homes(spawnCount);
+  for (int island = 0; island < Count(_spawnPositions); ++island) {
+    for (int i = 0; i < homes.at(island); ++i) {
+      Place(*fishers.back(), _spawnPositions.at(island));
       fishers.pop_back();
     }
   }
+}
+
+std::vector<int> AICharacterSpawner::Homes(int count) const {
+  std::vector<int> homes;
+  int left = count;
+  for (const AISpawnPosition& island : _spawnPositions) {
+    homes.push_back(std::min(left, ShareOf(count, island.spawnPercent)));
+    left -= homes.back();
+  }
+  return homes;
 }
 
 void AICharacterSpawner::Place(AICharacter& fisher, const AISpawnPosition& home) {

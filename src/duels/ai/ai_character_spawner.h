@@ -31,6 +31,14 @@ class AICharacterSpawner : public Component {
   Vec3 GetRandomIslandPosition(int areaMask) const;
   Vec3 GetIslandPosition(int index) const;
 
+  const std::vector<AISpawnPosition>& SpawnPositions() const { return _spawnPositions; }
+  // The fewest and the most fishers that the scene begins with.
+  int MinCount() const { return _minAICount; }
+  int MaxCount() const { return _maxAICount; }
+  // How many of `count` fishers begin at each spawn position: in their order, each takes its share, rounded
+  // down but at least one, of what is left. Those left over stay where they were made.
+  std::vector<int> Homes(int count) const;
+
  private:
   using Fishers = std::vector<Ref<AICharacter>>;
 

@@ -4,6 +4,8 @@
 
 #include "engine/engine.h"
 #include "engine/reflect/content_check.h"
+#include "engine/render/model.h"
+#include "engine/render/model_renderer.h"
 #include "fishing/fish/fish.h"
 #include "framework/localization/localization_manager.h"
 
@@ -51,8 +53,20 @@ void FishConfigScriptable::Check(ContentCheck& check) const {
           fmt::format("its {} of {} must be {} {}", field, value, orEqual ? "at least" : "above", least));
   }
   if (!FishPrefab) return;
-  const Ref<Fish> model = FishPrefab.Root().Get<Fish>();
+  const SceneObject& landed = FishPrefab.Root();
+  const Ref<Fish> model = landed.Get<Fish>();
   if (!model || model->FishId() != FishId) check.Problem("its FishPrefab is not a Fish of this species");
+  // An icon drawn from a model is the fish's own, so a landed fish that shows another looks like another
+  // species.
+  if (!iconAssetReference || !iconAssetReference->Name().starts_with("models/")) return;
+  std::vector<std::string> shown;
+  for (const Ref<ModelRenderer>& body : landed.GetAllInChildren<ModelRenderer>(true)) {
+    if (body->GetModel()) shown.push_back(body->GetModel()->AssetPath());
+  }
+  if (std::ranges::find(shown, iconAssetReference->Name()) == shown.end())
+    check.Problem(fmt::format("its FishPrefab {} shows {}, not {}, the model that its icon is drawn from",
+                              FishPrefab.Name(), shown.empty() ? "no model" : Join(shown, ", "),
+                              iconAssetReference->Name()));
 }
 
 std::string FishConfigScriptable::GetName() const {

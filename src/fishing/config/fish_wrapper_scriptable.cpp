@@ -40,6 +40,13 @@ void FishWrapperScriptable::Check(ContentCheck& check) const {
     if (chance.weight > 0 && std::ranges::none_of(_fishConfigs, hasRarity))
       check.Problem(fmt::format("no species is {}, so that draw never bites", EnumName(chance.rarity)));
   }
+  // A member of FishIds without its species is a fish that no draw, lure or bag can ever show.
+  for (FishIds fishId : EnumValues<FishIds>()) {
+    const auto isIt = [&](const auto& fish) { return fish->FishId == fishId; };
+    if (fishId != FishIds::None && std::ranges::none_of(_fishConfigs, isIt))
+      check.Problem(fmt::format("FishIds has {0}, but no species in config/fish/species.yaml is {0}",
+                                EnumName(fishId)));
+  }
 }
 
 const OrderedMap<FishIds, Shared<FishConfigScriptable>>& FishWrapperScriptable::FishItemConfigs() {

@@ -99,7 +99,9 @@ TEST_F(RunningGame, EveryRoadStepThatOpensSomethingHasItsPopup) {
     const bool opens =
         step.rewardType != TrophyRoadRewardType::NormalReward || step.gameModeId != UnlockableGameModes::None;
     EXPECT_EQ(Config<TrophyRoadRewardPopupConfig>()->TryGetRewardPopupInfo(step.id) != nullptr, opens)
-        << step.id;
+        << "step " << step.id << " of config/tuning/trophy_road.yaml, " << step.rewardText
+        << (opens ? ", opens something but has no popup" : ", opens nothing but has a popup")
+        << " in config/wrappers/trophy_road_popups.yaml";
   }
   EXPECT_EQ(Road().TryGetItemUnlockTrophyCount(ItemIds::Item2), Steps().at(1).requiredTrophies);
   EXPECT_EQ(Road().TryGetItemUnlockTrophyCount(ItemIds::Item1), std::nullopt);

@@ -35,7 +35,7 @@ bool SellFullBag(Bot& bot) {
   if (!IsFreeForErrands()) return false;
   const Ref<FishingGameManager> game = FishingGameManager::Instance();
   if (!game->IsFishBagFull()) return false;
-  const Vec3 pad = FishMarket::OnIsland(game->GetPlayerIslandId())->SalesPosition();
+  const Vec3 pad = MarketPadOf(game->GetPlayerIslandId());
   const auto isSold = [&] { return game->GetFishInBagCount() == 0; };
   bool sold = Visit(bot, pad, isSold);
   // The sale may have begun with the last step of that stretch.
@@ -70,7 +70,7 @@ bool CrossOpenBridge(Bot& bot) {
   const Ref<FishingGameManager> game = FishingGameManager::Instance();
   const int next = game->GetPlayerIslandId() + 1;
   if (!game->BridgeIsOpen(next)) return false;
-  WalkTowards(bot, FishMarket::OnIsland(next)->SalesPosition());
+  WalkTowards(bot, MarketPadOf(next));
   if (game->GetPlayerIslandId() != next) return true;
   bot.Achieved("bridges crossed");
   const IslandBooster* booster = game->GetActiveIslandBooster();

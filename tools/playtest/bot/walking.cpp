@@ -114,8 +114,7 @@ bool LookForShore(Bot& bot) {
   if (!CanWalk()) return false;
   if (WalkToShore(bot)) return true;
   // None is in sight from some corners, such as a gate's.
-  WalkTowards(bot, FishMarket::OnIsland(FishingGameManager::Instance()->GetPlayerIslandId())->SalesPosition(),
-              1);
+  WalkTowards(bot, MarketPadOf(FishingGameManager::Instance()->GetPlayerIslandId()), 1);
   return true;
 }
 
@@ -129,6 +128,16 @@ const Habit kFindShore("find a shore", Habit::Priority::Idle, LookForShore);
 const PlaytestCommand kWalk("walk", "X Z", "walks the player towards that point of the world", WalkCommand);
 
 }  // namespace
+
+Vec3 MarketPadOf(int islandId) {
+  const Ref<FishMarket> market = FishMarket::OnIsland(islandId);
+  if (!market) {
+    throw PlaytestFailure(fmt::format(
+        "island {0} has no market: no island's root has _fishingSpotId {0}, or its market is not under it",
+        islandId));
+  }
+  return market->SalesPosition();
+}
 
 bool CanWalk() {
   if (!PlayerCharacter::GetPlayerTransform() ||

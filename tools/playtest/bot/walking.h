@@ -22,5 +22,7 @@ void Face(Bot& bot, const Vec3& direction);
 std::optional<Vec3> ShoreTowards(const Vec3& direction);
 // Heads for a shore nearby from which one can cast, and faces the water there. False when it sees none.
 bool WalkToShore(Bot& bot);
+// Where one stands to sell at the market of that island. Throws, naming the island, when it has none.
+Vec3 MarketPadOf(int islandId);
 
 }  // namespace Pelorix
