@@ -6,6 +6,7 @@
 #include "duels/playsequence/scene_names.h"
 #include "duels/screens/reward_popup.h"
 #include "engine/platform/files.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/draw_list.h"
@@ -369,6 +370,39 @@ TEST(SaveNoticeLane, ABubbleWaitsWhileTheSaveNoticeShows) {
   EXPECT_FALSE(ShownSaveNotice());
   EXPECT_TRUE(Bubble());
   EXPECT_NEAR(shelvesEnd(), roomy, 0.5);
+}
+
+// The captain's tip beside the last pack shows only where the shelves show it whole: at the top of the shop,
+// where it may lie at the shelves' edge, above the notice's lane too, and as the player scrolls down to it.
+TEST_P(MenuLayout, TheShopsTipShowsOnlyWhole) {
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "while nothing is saved" : "saving");
+    InOwnProcess([&] {
+      const Playtest::Options options = Veteran(At(AfterTutorial()));
+      if (held) HoldTheDataDirectory(options);
+      StartGame(options);
+      Playtest::Run("wait 2; tap ShopTab; wait 1.5");
+      const Ref<SceneObject> shelves = Scenes::FindNamed("ShopPage")->FindDescendant("Shelves");
+      const Ref<SceneObject> tip = shelves->FindDescendant("Tip");
+      const Vec2 screen = Screen::Size();
+      int whole = 0;
+      for (int step = 0; step < 8; ++step) {
+        if (step == 0) TakePicture(held ? "shop_tip_held" : "shop_tip");
+        const Rect view = UiRect::Of(*shelves).ScreenRect();
+        if (tip->IsActiveInHierarchy()) {
+          const Rect bubble = UiRect::Of(*tip).ScreenRect();
+          EXPECT_TRUE(view.Contains(bubble.min + 1.0f) && view.Contains(bubble.max - 1.0f))
+              << "at step " << step;
+          EXPECT_TRUE(UiInspector::ShowsText("Cards unlock and upgrade your gear!")) << "at step " << step;
+          ++whole;
+        }
+        // A short drag up the shelves, which scrolls them down.
+        Playtest::Drag(Vec2(screen.x / 2, screen.y * 0.45f), Vec2(screen.x / 2, screen.y * 0.5f));
+        Playtest::Wait(1);
+      }
+      EXPECT_GT(whole, 0) << "the tip never showed";
+    });
+  }
 }
 
 // Without a window there is no browser, as on a system that has none.

@@ -47,7 +47,8 @@ void ExpectTheSaveNoticeHidesNothing(const std::string& state, const std::vector
   EXPECT_TRUE(screen.Contains(notice->pixels.min) && screen.Contains(notice->pixels.max)) << state;
   const Ref<SceneObject> own = Scenes::FindNamed("SaveNotice");
   for (const UiElement& element : UiInspector::Elements(own.Get())) {
-    // A list or a pager takes a drag anywhere on it; what lies under a shade is out of sight.
+    // A list or a pager takes a drag anywhere on it; what lies under a popup is out of sight. What the
+    // tutorial dims is in sight, but may give way where nothing else would: a state names what must not.
     if (element.covered || element.kind == UiElement::Kind::Drag) continue;
     EXPECT_FALSE(Overlap(notice->pixels, element.pixels, kTouchingPixels))
         << state << ": over " << element.object->Path() << " \"" << element.text << "\"";

@@ -49,7 +49,7 @@ std::string Describe(const UiElement& element) {
   line += fmt::format(" at {:.0f} {:.0f} size {:.0f}x{:.0f}", center.x, Screen::Size().y - center.y, size.x,
                       size.y);
   if (element.disabled) line += " disabled";
-  if (element.covered) line += " covered";
+  if (element.covered) line += element.dimmed ? " dimmed" : " covered";
   if (element.overflows) line += " OVERFLOWS";
   return line;
 }

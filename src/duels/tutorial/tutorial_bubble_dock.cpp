@@ -7,6 +7,7 @@
 #include "fishing/hud/fishing_overlays.h"
 #include "framework/popups/popup.h"
 #include "framework/popups/popup_manager.h"
+#include "framework/savegame/save_game_manager.h"
 #include "framework/tutorial/tutorial_manager.h"
 #include "menus/hub/main_menu_overlay_ui_handler.h"
 #include "menus/hub/popup_menu_base.h"
@@ -19,6 +20,10 @@ constexpr float kFadeSeconds = 0.15f;
 bool IsDialogOpen() {
   const Ref<Popup> popup = PopupManager::Instance()->GetActivePopup();
   return popup && !popup->Owner().Get<PopupMenuBase>();
+}
+
+bool SavesNothing() {
+  return SaveGameManager::Instance() && SaveGameManager::Instance()->Trouble() != SaveTrouble::None;
 }
 
 void Fade(CanvasGroup& group, bool out) {
@@ -34,6 +39,8 @@ void TutorialBubblePlace::Describe(Type<TutorialBubblePlace>& type) {
       .Field("anchorY", &TutorialBubblePlace::anchorY)
       .Field("y", &TutorialBubblePlace::y)
       .Field("height", &TutorialBubblePlace::height)
+      .Field("noticeY", &TutorialBubblePlace::noticeY)
+      .Field("noticeHeight", &TutorialBubblePlace::noticeHeight)
       .Field("withCatch", &TutorialBubblePlace::withCatch)
       .Field("withMenus", &TutorialBubblePlace::withMenus)
       .Field("withChallenge", &TutorialBubblePlace::withChallenge);
@@ -54,8 +61,9 @@ void TutorialBubbleDock::LateFrame() {
   const TutorialBubblePlace& place = CurrentPlace();
   const Vec2 anchor(0.5f, place.anchorY);
   _rect->SetAnchors(anchor, anchor);
-  _rect->SetAnchoredPosition({0, place.y});
-  _rect->SetSize(1, place.height);
+  const bool makesRoom = place.noticeHeight > 0 && SavesNothing();
+  _rect->SetAnchoredPosition({0, makesRoom ? place.noticeY : place.y});
+  _rect->SetSize(1, makesRoom ? place.noticeHeight : place.height);
 
   Fade(*_group, IsDialogOpen() || (IsMenuOpen() && !place.withMenus) ||
                     (IsChallengeShown() && !place.withChallenge) ||

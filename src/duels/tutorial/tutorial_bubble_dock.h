@@ -21,6 +21,10 @@ struct TutorialBubblePlace {
   // From there to the bubble's middle, in UI units.
   float y = 0;
   float height = 220;
+  // Where it is instead while the notice that nothing is saved shows, when its own place would meet the
+  // notice's. A height of 0 keeps the place.
+  float noticeY = 0;
+  float noticeHeight = 0;
   // The message is about the catch panel, so it stays while that is open.
   bool withCatch = false;
   // The message is about a page of the menus, so it stays while one is open.

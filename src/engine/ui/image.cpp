@@ -39,7 +39,8 @@ void Image::Describe(Type<Image>& type) {
       .Field("scale", &Image::_scale)
       .Field("keepAspect", &Image::_keepAspect)
       .Field("fill", &Image::_fill)
-      .Field("fillAmount", &Image::_fillAmount);
+      .Field("fillAmount", &Image::_fillAmount)
+      .Field("veil", &Image::_veil);
 }
 
 void Image::SetSprite(const Shared<Sprite>& sprite) {

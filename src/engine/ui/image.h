@@ -35,6 +35,8 @@ class Image : public Graphic, public SizeSource {
   std::optional<Rect> Bounds() const override { return Area().LocalRect(); }
 
   bool IsOpaque() const override;
+  // A see-through shade that takes the touch, yet leaves what lies under it in sight.
+  bool IsVeil() const { return _veil; }
 
  private:
   void BuildMesh(UiMesh& mesh) override;
@@ -54,6 +56,7 @@ class Image : public Graphic, public SizeSource {
   ImageFill _fill = ImageFill::None;
   float _fillAmount = 1;
   Vec2 _tileOffset{0};
+  bool _veil = false;
 };
 
 }  // namespace Pelorix

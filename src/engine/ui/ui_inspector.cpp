@@ -5,6 +5,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
@@ -26,6 +27,12 @@ bool IsBalloon(const UiItem& item) {
     return false;
   const Ref<Text> words = item.graphic->Owner().GetInChildren<Text>();
   return words && !words->GetText().empty();
+}
+
+// A see-through shade that takes the touch and hides nothing.
+bool IsVeil(const UiItem& item) {
+  const auto* image = dynamic_cast<const Image*>(item.graphic);
+  return image && image->IsVeil();
 }
 
 // Whether the object's path ends with these names. A copy also answers to its template's name.
@@ -104,28 +111,40 @@ class Snapshot {
     if (!text || Opacity(item) < kFaintestVisible || text->GetText().empty()) return std::nullopt;
     std::optional<Rect> pixels = InSight(text->Owner(), item);
     if (!pixels) return std::nullopt;
-    const UiItem* hit = HitUiItem(_items, pixels->Center());
+    const auto over = [&](const UiItem* hit) {
+      return hit && hit > &item && Opacity(*hit) >= kFaintestVisible;
+    };
+    const bool balloon = BalloonOver(item, text->Owner(), pixels->Center());
+    const bool covered = over(HitUiItem(_items, pixels->Center())) || balloon;
     return UiElement{.object = text->Owner(),
                      .text = text->PlainText(),
                      .pixels = *pixels,
-                     .covered = (hit && hit > &item && Opacity(*hit) >= kFaintestVisible) ||
-                                BalloonOver(item, text->Owner(), pixels->Center()),
+                     .covered = covered,
+                     .dimmed = covered && !balloon && !over(HiderAt(pixels->Center())),
                      .overflows = !text->Placed().fits};
   }
 
   std::optional<UiElement> Touchable(SceneObject& object, const UiItem& item, UiElement::Kind kind) const {
     std::optional<Rect> pixels = InSight(object, item);
     if (!pixels) return std::nullopt;
-    const UiItem* hit = HitUiItem(_items, pixels->Center());
+    const auto over = [&](const UiItem* hit) { return hit && !hit->graphic->Owner().IsInside(object); };
+    const bool balloon = BalloonOver(item, object, pixels->Center());
+    const bool covered = over(HitUiItem(_items, pixels->Center())) || balloon;
+    const UiItem* hider = HiderAt(pixels->Center());
     Ref<Text> label = kind == UiElement::Kind::Tap ? object.GetInChildren<Text>() : nullptr;
     Ref<Control> control = object.Get<Control>();
     return UiElement{.kind = kind,
                      .object = object,
                      .text = label ? label->PlainText() : "",
                      .pixels = *pixels,
-                     .covered = (hit && !hit->graphic->Owner().IsInside(object)) ||
-                                BalloonOver(item, object, pixels->Center()),
+                     .covered = covered,
+                     .dimmed = covered && !balloon && !(over(hider) && hider > &item),
                      .disabled = control && !control->AcceptsInput()};
+  }
+
+  // The frontmost of what takes a touch at this pixel and hides what lies under it: all but a veil.
+  const UiItem* HiderAt(const Vec2& pixel) const {
+    return FrontUiItem(_items, pixel, [](const UiItem& each) { return each.takesTouches && !IsVeil(each); });
   }
 
   // Whether a balloon that is not part of `object` is drawn over `item` at this pixel.

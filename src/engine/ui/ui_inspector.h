@@ -25,10 +25,16 @@ struct UiElement {
   // Something else lies over its centre: what takes a touch there, or a balloon (a panel with words on it)
   // that lets the touch through.
   bool covered = false;
+  // All that covers it is a veil, such as the tutorial's dimming: it cannot be touched, but it is in sight
+  // and can be read.
+  bool dimmed = false;
   // A control that is not interactable.
   bool disabled = false;
   // A text that spills out of its rectangle.
   bool overflows = false;
+
+  // What the player can see, though perhaps not touch.
+  bool InSight() const { return !covered || dimmed; }
 };
 
 // What is on the screen, as a player would tell it. For tests and the playtest driver, and for what must

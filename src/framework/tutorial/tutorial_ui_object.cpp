@@ -22,7 +22,8 @@ void TutorialUIObject::Describe(Type<TutorialUIObject>& type) {
       .Optional("_button", &TutorialUIObject::_button)
       .Optional("_canvasGroup", &TutorialUIObject::_canvasGroup)
       .Field("_onEnableRefreshState", &TutorialUIObject::_onEnableRefreshState)
-      .Field("_refreshOnTutorialChange", &TutorialUIObject::_refreshOnTutorialChange);
+      .Field("_refreshOnTutorialChange", &TutorialUIObject::_refreshOnTutorialChange)
+      .Field("_pulsePart", &TutorialUIObject::_pulsePart);
 }
 
 void TutorialUIObject::SetState(TutorialUIObjectState state) {
@@ -59,6 +60,12 @@ void TutorialUIObject::Enabling() {
 
 void TutorialUIObject::Disabling() {
   if (Element()) Element()->SetLocalScale(_startScale);
+  RestorePulsing();
+}
+
+void TutorialUIObject::RestorePulsing() {
+  if (_pulsing) _pulsing->SetLocalScale(_pulsingScale);
+  _pulsing = nullptr;
 }
 
 void TutorialUIObject::Init() {
@@ -81,6 +88,7 @@ void TutorialUIObject::StopAnimations() {
   _pulseRoutine.Stop();
   _highlightRoutine.Stop();
   Element()->SetLocalScale(_startScale);
+  RestorePulsing();
 }
 
 Routine TutorialUIObject::RefreshNextFrame() {
@@ -89,10 +97,15 @@ Routine TutorialUIObject::RefreshNextFrame() {
 }
 
 Routine TutorialUIObject::Pulse() {
-  const Ref<SceneObject> element = Element();
+  Ref<SceneObject> element = Element();
+  if (!_pulsePart.empty()) {
+    while (!(element = Element()->FindDescendant(_pulsePart))) co_await NextFrame();
+  }
+  _pulsing = element;
+  _pulsingScale = _pulsePart.empty() ? _startScale : element->LocalScale();
   for (bool growing = true;; growing = !growing) {
     const Vec3 from = element->LocalScale();
-    const Vec3 to(_startScale.x * (growing ? kPulseScale : 1));
+    const Vec3 to(_pulsingScale.x * (growing ? kPulseScale : 1));
     for (float elapsed = 0; elapsed < kHalfPulseSeconds;) {
       element->SetLocalScale(Lerp(from, to, elapsed / kHalfPulseSeconds));
       elapsed += GameTime::Delta();
@@ -104,7 +117,8 @@ Routine TutorialUIObject::Pulse() {
 
 Routine TutorialUIObject::Highlight() {
   while (!Highlighter::Instance()) co_await NextFrame();
-  Highlighter::Instance()->HighlightItem(Element(), nullptr, true);
+  // The element pulses already: a second pulse would grow it twice over.
+  Highlighter::Instance()->HighlightItem(Element(), nullptr, false);
 }
 
 }  // namespace Pelorix

@@ -27,6 +27,7 @@ class TutorialUIObject final : public Component {
 
   void Init();
   Ref<SceneObject> Element() const;
+  void RestorePulsing();
   void ApplyRow(TutorialStepIds stage);
   void StopAnimations();
   Routine RefreshNextFrame();
@@ -39,9 +40,14 @@ class TutorialUIObject final : public Component {
   Ref<CanvasGroup> _canvasGroup;
   bool _onEnableRefreshState = false;
   bool _refreshOnTutorialChange = false;
+  // Of an element that holds several things, the name of the one that the tutorial points at, which alone
+  // pulses. It may come into being after the pulse begins. By default the whole element pulses.
+  std::string _pulsePart;
 
   bool _initialized = false;
   Vec3 _startScale{1};
+  Ref<SceneObject> _pulsing;
+  Vec3 _pulsingScale{1};
   bool _animating = false;
   RoutineHandle _pulseRoutine;
   RoutineHandle _highlightRoutine;

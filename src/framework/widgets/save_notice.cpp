@@ -35,14 +35,22 @@ bool SavesNothing() {
   return SaveGameManager::Instance() && SaveGameManager::Instance()->Trouble() != SaveTrouble::None;
 }
 
-// What the player reads or touches there, other than the notice itself. A list or a pager that takes a drag
-// runs on under anything, and what lies under a shade or a page is not in sight.
-bool HidesSomething(SceneObject& place, const std::vector<UiElement>& shown) {
+// How much a place hides of what the player reads or touches there, other than the notice itself. A list or a
+// pager that takes a drag runs on under anything, and what lies under a popup or a page is not in sight. What
+// the tutorial dims is in sight, but it may give way where nothing else would.
+enum class Hides { Nothing, Dimmed, Something };
+
+Hides WhatItHides(SceneObject& place, const std::vector<UiElement>& shown) {
   const Rect area = UiRect::Of(place).ScreenRect();
-  return std::ranges::any_of(shown, [&](const UiElement& element) {
-    return !element.covered && element.kind != UiElement::Kind::Drag &&
-           Overlap(area, element.pixels, kTouchingPixels);
-  });
+  Hides hides = Hides::Nothing;
+  for (const UiElement& element : shown) {
+    if (!element.InSight() || element.kind == UiElement::Kind::Drag ||
+        !Overlap(area, element.pixels, kTouchingPixels))
+      continue;
+    if (!element.dimmed) return Hides::Something;
+    hides = Hides::Dimmed;
+  }
+  return hides;
 }
 
 }  // namespace
@@ -86,26 +94,28 @@ void SaveNotice::LateFrame() {
   if (_places.empty() || !_panel->IsActiveInHierarchy()) return;
   const std::vector<UiElement> shown = UiInspector::Elements(&Owner());
   const Ref<SceneObject> now = _panel->Parent();
-  const bool clearNow = !HidesSomething(*now, shown);
-  Ref<SceneObject> clear;
+  const Hides hidesNow = WhatItHides(*now, shown);
+  // The first of the places that hide the least.
+  Ref<SceneObject> best;
+  Hides hidesBest = Hides::Something;
   for (const Ref<SceneObject>& place : Preferred()) {
-    if (place == now && clearNow) break;
-    if (place != now && !HidesSomething(*place, shown)) {
-      clear = place;
-      break;
+    const Hides hides = place == now ? hidesNow : WhatItHides(*place, shown);
+    if (!best || hides < hidesBest) {
+      best = place;
+      hidesBest = hides;
     }
   }
-  // Where nothing is clear it stays, rather than jump about.
-  if (!clear) {
+  // Where nothing is better it stays, rather than jump about.
+  if (best == now || hidesBest == Hides::Something) {
     _better = nullptr;
     return;
   }
-  if (!clearNow) return MoveTo(clear);
-  if (clear != _better) {
-    _better = clear;
+  if (hidesBest < hidesNow) return MoveTo(best);
+  if (best != _better) {
+    _better = best;
     _betterSince = GameTime::Real();
   } else if (GameTime::Real() - _betterSince >= kSettleSeconds) {
-    MoveTo(clear);
+    MoveTo(best);
   }
 }
 

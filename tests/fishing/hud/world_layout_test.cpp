@@ -29,6 +29,7 @@
 #include "playtest/bot/duelling.h"
 #include "playtest/bot/learning.h"
 #include "playtest/bot/walking.h"
+#include "progression/chests/timed_chest_view.h"
 #include "progression/league/daily_tournament_view.h"
 
 // The states that crowd the fishing world's screen, each on a phone, a taller phone and a wide window. Each
@@ -781,6 +782,44 @@ TEST_P(WorldLayout, TheCaptainSpeaksClearOfTheFishItsMeterAndTheFloat) {
   EXPECT_GT(seen, 0);
 }
 
+// The chest row first shows at the chest's lesson. The slot under the finger pulses, and the whole row, each
+// slot and each of its words, stays on the screen all through the pulse.
+TEST_P(WorldLayout, TheChestRowStaysOnTheScreenWhileTheTutorialPointsAtIt) {
+  // One pulse grows and shrinks in this time.
+  constexpr int kPulseFrames = 3 * Playtest::kFramesPerSecond / 2;
+  EnterTheTutorial(14);
+  Playtest::Run("bot tutorial 26; wait 1");
+  ASSERT_EQ(CurrentTutorialStage(), TutorialStepIds::Step26);
+  const Ref<SceneObject> row = Scenes::Find<TimedChestView>()->Owner();
+  const std::optional<UiElement> pointed = PointedAt();
+  ASSERT_TRUE(pointed);
+  const Ref<SceneObject> first = row->Find("Slot1");
+  EXPECT_TRUE(ScreenRectOf(*first).Contains(pointed->pixels.Center())) << pointed->object->Path();
+  const Rect screen{Vec2(0), Screen::Size()};
+  const auto onScreen = [&](const Rect& rect) {
+    return screen.Contains(rect.min) && screen.Contains(rect.max);
+  };
+  float narrowest = 1e9f, widest = 0;
+  for (int frame = 0; frame < 2 * kPulseFrames; ++frame) {
+    if (frame == kPulseFrames / 2) Picture("tutorial-chest-row");
+    const float width = ScreenRectOf(*first).Size().x;
+    narrowest = std::min(narrowest, width);
+    widest = std::max(widest, width);
+    for (const Ref<SceneObject>& slot : row->Children())
+      EXPECT_TRUE(onScreen(ScreenRectOf(*slot))) << slot->Path() << " at frame " << frame;
+    int words = 0;
+    for (const UiElement& element : UiInspector::Elements()) {
+      if (element.kind != UiElement::Kind::Text || !element.object->IsInside(*row)) continue;
+      ++words;
+      EXPECT_TRUE(onScreen(ScreenRectOf(*element.object)))
+          << element.object->Path() << " \"" << element.text << "\" at frame " << frame;
+    }
+    EXPECT_GE(words, 4) << "at frame " << frame;
+    Playtest::Step();
+  }
+  EXPECT_GT(widest, narrowest * 1.1f) << "the first slot pulses";
+}
+
 // While another copy holds the saves, the notice that nothing is kept moves clear of whatever the screen
 // shows in its way: the captain's words, the duel's result, the world's popups, the full bag's banner and the
 // tag.
@@ -815,6 +854,12 @@ TEST_P(WorldLayout, TheSaveNoticeHidesNeitherTheCaptainsWordsNorTheDuelsResult) 
     std::vector<Ref<SceneObject>> parts;
     if (IsShown(*speech)) parts = {speech->Find("Balloon"), speech->Find("Captain")};
     if (stage == 17 || stage == 26) EXPECT_FALSE(parts.empty()) << "the captain speaks";
+    // The selected lure's description and its card bar, which the tutorial dims but the player still reads.
+    if (stage == 15) {
+      const Ref<SceneObject> showcase = Scenes::FindNamed("Showcase");
+      for (const char* part : {"Words/ItemName", "Words/Story", "Words/Progress"})
+        parts.push_back(showcase->Find(part));
+    }
     if (stage == 24) {
       const Ref<SceneObject> result = Scenes::Find<DuelEndScreen>()->Owner().Find("Holder");
       ASSERT_TRUE(result->IsActiveInHierarchy());
