@@ -375,6 +375,15 @@ TEST(GameClock, TheMarketThatAClockAheadFilledBuysAgainOnceItIsPutRight) {
     Bot bot;
     bot.Play(5);
     EXPECT_GT(bot.Tally("bags sold"), 0);
+    // Wherever the bot left off, in the world or in the menus, the period began no later than now.
+    EXPECT_LE(FishingGameManager::Instance()->GetFishMongerLastStockUpdate(), TimeManager::TimeNow());
+  });
+  // The markets count the periods while the world is shown, and catch up on those that ended meanwhile when
+  // it is shown again: the period now running began within a minute.
+  options.scene = "FishingWorld";
+  InOwnProcess([&] {
+    Playtest::Launch(options);
+    Playtest::Wait(1);
     EXPECT_LT(TimeManager::TimeNow() - FishingGameManager::Instance()->GetFishMongerLastStockUpdate(),
               TimeSpan::FromMinutes(1));
   });

@@ -46,6 +46,23 @@ TEST_F(TimeStamps, AreStoredInUtc) {
   EXPECT_FALSE(time.IsTrophyBoostActive());
 }
 
+// A failed expectation on a time says what the time was, not its bytes.
+TEST(TimesInMessages, ReadAsSpansAndDates) {
+  const struct {
+    TimeSpan span;
+    const char* shown;
+  } spans[] = {
+      {TimeSpan(), "00:00:00.0000000"},
+      {TimeSpan::FromSeconds(62.0332693), "00:01:02.0332693"},
+      {-(TimeSpan::FromDays(1) + TimeSpan::FromHours(2) + TimeSpan::FromSeconds(184.5)),
+       "-1.02:03:04.5000000"},
+      {TimeSpan{INT64_MIN}, "-10675199.02:48:05.4775808"},
+  };
+  for (const auto& [span, shown] : spans) EXPECT_EQ(testing::PrintToString(span), shown);
+  EXPECT_EQ(testing::PrintToString(DateTime({2027, 1, 10, 10, 40}, DateTimeKind::Utc)),
+            "2027-01-10T10:40:00.0000000Z");
+}
+
 }  // namespace
 
 }  // namespace Pelorix

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +19,18 @@
 #include "engine/ui/ui_rect.h"
 
 namespace Pelorix {
+
+void PrintTo(const TimeSpan& span, std::ostream* out) {
+  // From the magnitude, so that the sign shows once and the longest span has one too.
+  const uint64_t ticks = span.ticks < 0 ? 0 - uint64_t(span.ticks) : uint64_t(span.ticks);
+  const uint64_t seconds = ticks / TimeSpan::kTicksPerSecond;
+  if (span.ticks < 0) *out << '-';
+  if (seconds >= 86400) *out << seconds / 86400 << '.';
+  *out << fmt::format("{:02}:{:02}:{:02}.{:07}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60,
+                      ticks % TimeSpan::kTicksPerSecond);
+}
+
+void PrintTo(const DateTime& time, std::ostream* out) { *out << time.ToIso(); }
 
 Ref<SceneObject> Spawn(const std::string& yaml) {
   const auto roots = TreeBuilder::BuildScene(Value::ParseYaml(yaml), "test");

@@ -5,8 +5,10 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
+#include "engine/core/date_time.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "playtest/playtest.h"
@@ -44,5 +46,9 @@ Rect InkOf(const Text& text, float room = 0);
 // A name or a number where it stands: whole at the size that it shrank to, inside the screen, and clear of
 // its neighbours.
 void ExpectFitsAmong(const Text& text, const std::vector<Ref<SceneObject>>& neighbours);
+
+// How a failed expectation shows a time: "-1.02:03:04.5000000" for a span, the ISO form for a date-time.
+void PrintTo(const TimeSpan& span, std::ostream* out);
+void PrintTo(const DateTime& time, std::ostream* out);
 
 }  // namespace Pelorix

@@ -58,6 +58,7 @@ void FishingOverlays::Describe(Type<FishingOverlays>& type) {
   type.Base<SingletonBase>()
       .Field("_bridges", &FishingOverlays::_bridges)
       .Field("_uiBridgeInfos", &FishingOverlays::_uiBridgeInfos)
+      .Field("_bridgeInfoCovers", &FishingOverlays::_bridgeInfoCovers)
       .Field("_playerUIMessage", &FishingOverlays::_playerUIMessage)
       .Field("_tutorialMessage", &FishingOverlays::_tutorialMessage)
       .Field("_tutorialMessageLabel", &FishingOverlays::_tutorialMessageLabel)
@@ -187,6 +188,7 @@ void FishingOverlays::OnPlayerInitialized() {
   for (size_t i = 0; i < std::min(_bridges.size(), _uiBridgeInfos.size()); ++i) {
     _bridges.at(i)->SetBridgeInfo(_uiBridgeInfos.at(i));
     _uiBridgeInfos.at(i)->SetTarget(_bridges.at(i)->Lock());
+    _uiBridgeInfos.at(i)->KeepClearOf(_bridgeInfoCovers);
   }
 }
 

@@ -79,6 +79,9 @@ class FishingOverlays final : public GenericSingleton<FishingOverlays> {
   // Paired by index.
   std::vector<Ref<Bridge>> _bridges;
   std::vector<Ref<UIBridgeInfo>> _uiBridgeInfos;
+  // What covers the top of the screen, the bar, the chest row and the captain's words, which the prices keep
+  // clear of.
+  std::vector<Ref<SceneObject>> _bridgeInfoCovers;
   Ref<UIMessage> _playerUIMessage;
   Ref<TweenObject> _tutorialMessage;
   Ref<Text> _tutorialMessageLabel;

@@ -43,6 +43,10 @@ void UIBridgeInfo::RefreshLocks() {
 
 void UIBridgeInfo::SetTarget(const Ref<SceneObject>& target) { _uiFollower->SetTarget(target); }
 
+void UIBridgeInfo::KeepClearOf(const std::vector<Ref<SceneObject>>& covers) {
+  _uiFollower->KeepClearOf(covers);
+}
+
 void UIBridgeInfo::SetPricePaid(int pricePaid) {
   _pricePaid = pricePaid;
   _fillBarImage->SetFillAmount(GetRatio());

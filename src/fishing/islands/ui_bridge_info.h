@@ -15,6 +15,8 @@ class UIBridgeInfo : public Component {
 
   void Setup(int levelRequirement, int price, int pricePaid, bool isBridgeOpen);
   void SetTarget(const Ref<SceneObject>& target);
+  // It hides while it would lie under one of these.
+  void KeepClearOf(const std::vector<Ref<SceneObject>>& covers);
   void SetPricePaid(int pricePaid);
   // Counts a payment up over `duration` seconds, and hides the label if that settles the price.
   void Pay(int amount, float duration);

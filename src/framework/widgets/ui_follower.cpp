@@ -22,6 +22,16 @@ constexpr float kTouchingPixels = 4;
 
 bool LiesOver(const Rect& a, const Rect& b) { return Overlap(a, b, kTouchingPixels); }
 
+// Active, and not faded out by a group that it is in.
+bool IsShown(const SceneObject& object) {
+  if (!object.IsActiveInHierarchy()) return false;
+  for (const SceneObject* place = &object; place; place = place->RawParent()) {
+    const Ref<CanvasGroup> group = place->Get<CanvasGroup>();
+    if (group && group->Alpha() <= 0) return false;
+  }
+  return true;
+}
+
 // The ones that take precedence first, each kept unless it would lie over one that was kept before it.
 void MakeRoom(const std::vector<Ref<UIFollower>>& followers) {
   struct Placed {
@@ -90,6 +100,7 @@ void UIFollower::Describe(Type<UIFollower>& type) {
       .Field("_pointerRotationDown", &UIFollower::_pointerRotationDown)
       .Field("_pointerRotationLeft", &UIFollower::_pointerRotationLeft)
       .Field("_footprint", &UIFollower::_footprint)
+      .Field("_keptClearOf", &UIFollower::_keptClearOf)
       .Field("_rank", &UIFollower::_rank);
 }
 
@@ -144,7 +155,7 @@ void UIFollower::Follow() {
   position += CanvasWorldCameraHelper::WorldToCanvasPosition(
       _canvas->Area(), _target->Position() + (_atSecondPlace ? _secondWorldOffset : _worldOffset),
       *_worldCamera);
-  const bool hidden = IsOnScreen(position) ? _hideWhenOnScreen : _hideWhenOffScreen;
+  const bool hidden = ShownArea().Contains(position) ? _hideWhenOnScreen : _hideWhenOffScreen;
   if (_useDirectionPointers) AimPointers(position);
   if (!_allowOffScreen) {
     const Rect inside = InsideBorders();
@@ -156,12 +167,26 @@ void UIFollower::Follow() {
     const Rect own = UiRect::Of(Owner()).LocalRect();
     position.x = Clamp(position.x, inside.min.x - own.min.x, inside.max.x - own.max.x);
   }
-  _canvasGroup->SetAlpha(hidden ? 0 : 1);
   Owner().SetLocalPosition(position);
+  _canvasGroup->SetAlpha(hidden || LiesUnderACover() ? 0 : 1);
+}
+
+bool UIFollower::LiesUnderACover() const {
+  if (_keptClearOf.empty()) return false;
+  const std::optional<Rect> own = FootprintAtItsPlace();
+  if (!own) return false;
+  return std::ranges::any_of(_keptClearOf, [&](const Ref<SceneObject>& cover) {
+    const UiRect* area = cover ? UiRect::On(*cover) : nullptr;
+    return area && IsShown(*cover) && Overlap(*own, area->ScreenRect());
+  });
 }
 
 std::optional<Rect> UIFollower::Footprint() const {
-  if (_footprint.empty() || !_target || !_canvasGroup || _canvasGroup->Alpha() <= 0) return std::nullopt;
+  if (!_target || !_canvasGroup || _canvasGroup->Alpha() <= 0) return std::nullopt;
+  return FootprintAtItsPlace();
+}
+
+std::optional<Rect> UIFollower::FootprintAtItsPlace() const {
   std::optional<Rect> covered;
   for (const Ref<SceneObject>& part : _footprint) {
     const UiRect* area = part ? UiRect::On(*part) : nullptr;
@@ -191,6 +216,15 @@ Vec2 UIFollower::HalfCanvasSize() const { return _canvas ? _canvas->Area().Size(
 Rect UIFollower::InsideBorders() const {
   const Vec2 half = HalfCanvasSize();
   return {Vec2(_screenBorder.w, _screenBorder.z) - half, half - Vec2(_screenBorder.y, _screenBorder.x)};
+}
+
+Rect UIFollower::ShownArea() const {
+  Rect area = InsideBorders();
+  if (_keepWhole) {
+    area.min.x = -HalfCanvasSize().x;
+    area.max.x = HalfCanvasSize().x;
+  }
+  return area;
 }
 
 void UIFollower::AimPointers(const Vec3& canvasPosition) {

@@ -43,6 +43,9 @@ class UIFollower : public Component {
   void Follow();
   // Shown, with something of its footprint in sight: the pixels that this covers.
   std::optional<Rect> Footprint() const;
+  // It hides while its footprint would lie over one of these, where it is shown: what covers the screen
+  // there.
+  void KeepClearOf(std::vector<Ref<SceneObject>> covers) { _keptClearOf = std::move(covers); }
   // Hides it for this frame, until the next Follow.
   void GiveWay();
   int Rank() const { return _rank; }
@@ -56,6 +59,12 @@ class UIFollower : public Component {
 
   Vec2 HalfCanvasSize() const;
   Rect InsideBorders() const;
+  // Where its place counts as on the screen: inside the borders, but for one that keeps whole, which slides
+  // in from a side, anywhere across the screen.
+  Rect ShownArea() const;
+  bool LiesUnderACover() const;
+  // Where its footprint's parts are, shown or not.
+  std::optional<Rect> FootprintAtItsPlace() const;
   void AimPointers(const Vec3& canvasPosition);
   Vec3 PointerRotation(Direction direction) const;
 
@@ -72,7 +81,8 @@ class UIFollower : public Component {
   bool _allowOffScreen = true;
   bool _hideWhenOnScreen = false;
   bool _hideWhenOffScreen = false;
-  // It slides sideways to keep the whole of its rectangle between the side borders.
+  // It slides sideways to keep the whole of its rectangle between the side borders, and a side hides it only
+  // once its target has left the screen there.
   bool _keepWhole = false;
   // Top, right, bottom, left.
   Vec4 _screenBorder{0};
@@ -90,6 +100,8 @@ class UIFollower : public Component {
   // takes no part in making room.
   std::vector<Ref<SceneObject>> _footprint;
   int _rank = 0;
+  // Each with a rectangle.
+  std::vector<Ref<SceneObject>> _keptClearOf;
 
   Ref<CanvasGroup> _canvasGroup;
   Direction _direction = Direction::None;

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_inspector.h"
 #include "engine/ui/ui_rect.h"
 #include "fishing/catching/fishing_manager.h"
+#include "fishing/config/fish_wrapper_scriptable.h"
 #include "fishing/hud/ui_character_info.h"
 #include "fishing/islands/coin_tally.h"
 #include "fishing/islands/ui_bridge_info.h"
@@ -647,61 +648,122 @@ TEST_P(WorldLayout, TheSaveNoticeLiesClearOfTheControls) {
     EXPECT_FALSE(notice->pixels.Contains(Vec2(Camera::Main()->WorldToScreen(point)))) << "over the player";
 }
 
+// A fish at one of the catalogue's ends, and the catch that shows that end.
+struct Extreme {
+  const char* name;
+  FishIds species;
+  int stars;
+};
+
+// The smallest and the largest species, the weakest and the strongest, of whatever the catalogue holds.
+std::vector<Extreme> TheCataloguesExtremes() {
+  constexpr int kLeastStars = 1, kMostStars = FishConfigScriptable::MaxLevels;
+  Extreme smallest{"smallest", FishIds::None, kLeastStars};
+  Extreme largest{"largest", FishIds::None, kMostStars};
+  Extreme weakest{"weakest", FishIds::None, kLeastStars};
+  Extreme strongest{"strongest", FishIds::None, kMostStars};
+  float least = kInfinity, most = 0, weakestHp = kInfinity, strongestHp = 0;
+  for (const auto& [id, species] : World::State()->GetFishWrapperScriptable()->FishItemConfigs()) {
+    if (species->MinWeight < least) {
+      least = species->MinWeight;
+      smallest.species = id;
+    }
+    if (species->MaxWeight > most) {
+      most = species->MaxWeight;
+      largest.species = id;
+    }
+    if (species->HP < weakestHp) {
+      weakestHp = species->HP;
+      weakest.species = id;
+    }
+    if (species->HP > strongestHp) {
+      strongestHp = species->HP;
+      strongest.species = id;
+    }
+  }
+  return {smallest, largest, weakest, strongest};
+}
+
+// From now on every bite brings that fish, as the tutorial's script does, and is fought for.
+void BitesBring(const Extreme& fish) {
+  World::State()->GetFishWrapperScriptable()->tutorialFish.assign(
+      World::State()->GetSinglePlayerFishCount() + 1, {fish.species, fish.stars});
+}
+
+// The draws that a guarantee is tried in: the tests' seed and those after it.
+constexpr int kDraws = 3;
+
 TEST_P(WorldLayout, TheCameraKeepsThePlayerTheAimAndTheFloatInSight) {
   // Seconds in which the camera comes to rest on the aim, which it follows lazily.
   constexpr double kFramingSeconds = 8;
   // The pixels round the farthest aim point that its marker takes.
   constexpr float kMarkerPixels = 20;
-  Enter();
-  SendAllAway();
-  Bot bot;
-  const Ref<CatchingUI> game = Scenes::Find<CatchingUI>();
-  const Vec3 start = World::PlayerPosition();
-  for (const Heading& heading : kHeadings) {
-    SCOPED_TRACE(heading.name);
-    ASSERT_TRUE(StandAtAShoreFacing(start, heading.direction));
-    Playtest::Wait(kFramingSeconds);
-    Picture(fmt::format("aim-{}", heading.name));
-    const Ref<Rod> rod = Scenes::Find<Rod>();
-    const Vec3 farthest = rod->Owner().Find("Points")->Children().back()->Position();
-    {
-      SCOPED_TRACE("aiming");
-      ExpectThePlayerInSight();
-      ExpectInSight("the aim's end", farthest, kMarkerPixels);
-    }
-
-    // As far as it goes.
-    Playtest::Until("the far end", [&] { return glm::distance(rod->AimPosition(), farthest) < 0.3f; }, 5);
-    Playtest::Run("key Space down; key Space up");
-    Playtest::Until(
-        "the float landing",
-        [] {
-          return PlayerCharacter::isFishing && Rod::GetCurrentLure() &&
-                 Rod::GetCurrentLure()->Get<LureBase>()->HasLanded();
-        },
-        5);
-    Playtest::Until(
-        "a bite",
-        [&] {
-          SCOPED_TRACE("waiting");
+  // In each draw every heading meets another of the extreme fish.
+  for (int draw = 0; draw < kDraws; ++draw) {
+    const uint64_t seed = Playtest::DefaultSeed() + draw;
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    InOwnProcess([&] {
+      Playtest::Options options = AfterTutorial();
+      options.size = GetParam();
+      options.seed = seed;
+      WriteSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME, R"({"SinglePlayerFishCount":10})");
+      World::Enter(options);
+      SendAllAway();
+      Bot bot;
+      const Ref<CatchingUI> game = Scenes::Find<CatchingUI>();
+      const Vec3 start = World::PlayerPosition();
+      const std::vector<Extreme> fish = TheCataloguesExtremes();
+      for (size_t turn = 0; turn < std::size(kHeadings); ++turn) {
+        const Heading& heading = kHeadings[turn];
+        const Extreme& extreme = fish.at((turn + draw) % fish.size());
+        SCOPED_TRACE(fmt::format("{}, for the {} fish", heading.name, extreme.name));
+        BitesBring(extreme);
+        ASSERT_TRUE(StandAtAShoreFacing(start, heading.direction));
+        Playtest::Wait(kFramingSeconds);
+        Picture(fmt::format("aim-{}", heading.name));
+        const Ref<Rod> rod = Scenes::Find<Rod>();
+        const Vec3 farthest = rod->Owner().Find("Points")->Children().back()->Position();
+        {
+          SCOPED_TRACE("aiming");
           ExpectThePlayerInSight();
-          ExpectInSight("the float", FloatPosition());
-          return game->IsPlaying();
-        },
-        30);
-    Picture(fmt::format("bite-{}", heading.name));
-    int frame = 0;
-    ReelIn(bot, [&] {
-      if (!game->IsPlaying()) return;
-      SCOPED_TRACE("reeling");
-      ExpectThePlayerInSight();
-      ExpectInSight("the hooked fish", FloatPosition());
-      if (++frame == 5 * Playtest::kFramesPerSecond) Picture(fmt::format("reel-{}", heading.name));
+          ExpectInSight("the aim's end", farthest, kMarkerPixels);
+        }
+
+        // As far as it goes.
+        Playtest::Until("the far end", [&] { return glm::distance(rod->AimPosition(), farthest) < 0.3f; }, 5);
+        Playtest::Run("key Space down; key Space up");
+        Playtest::Until(
+            "the float landing",
+            [] {
+              return PlayerCharacter::isFishing && Rod::GetCurrentLure() &&
+                     Rod::GetCurrentLure()->Get<LureBase>()->HasLanded();
+            },
+            5);
+        Playtest::Until(
+            "a bite",
+            [&] {
+              SCOPED_TRACE("waiting");
+              ExpectThePlayerInSight();
+              ExpectInSight("the float", FloatPosition());
+              return game->IsPlaying();
+            },
+            30);
+        Picture(fmt::format("bite-{}-{}", heading.name, extreme.name));
+        int frame = 0;
+        ReelIn(bot, [&] {
+          if (!game->IsPlaying()) return;
+          SCOPED_TRACE("reeling");
+          ExpectThePlayerInSight();
+          ExpectInSight("the hooked fish", FloatPosition());
+          if (++frame == 5 * Playtest::kFramesPerSecond)
+            Picture(fmt::format("reel-{}-{}", heading.name, extreme.name));
+        });
+        // Unless it got away.
+        Playtest::Until(
+            "the catch panel", [&] { return game->IsShowingCatch() || !PlayerCharacter::isFishing; }, 10);
+        if (AdmireCatch(bot)) Playtest::Wait(1);
+      }
     });
-    // Unless it got away.
-    Playtest::Until(
-        "the catch panel", [&] { return game->IsShowingCatch() || !PlayerCharacter::isFishing; }, 10);
-    if (AdmireCatch(bot)) Playtest::Wait(1);
   }
 }
 

@@ -184,6 +184,50 @@ TEST(Widgets, FollowersWithAFootprintMakeRoomByRankAndThenByDistance) {
   }
 }
 
+// One that keeps whole slides in from a side while its target is on the screen, and hides under what it keeps
+// clear of while that is shown.
+TEST(Widgets, AFollowerThatKeepsWholeSlidesInFromASideAndHidesOnlyUnderItsCovers) {
+  Playtest::Prepare({});
+  // The marker is 200 units wide, and a unit of the world is 80 of the screen; the bar covers the top 300.
+  Spawn(R"(
+- name: Hud
+  Canvas: {}
+  children:
+    - {name: Bar, UiRect: {anchor: top, pivot: [0.5, 1], size: [1080, 300]}}
+    - name: Marker
+      UiRect: {size: [200, 60]}
+      CanvasGroup: {}
+      UIFollower: {_target: /Target, _canvas: /Hud, _worldCamera: /Eye, _hideWhenOffScreen: true, _keepWhole: true,
+                   _screenBorder: [0, 200, 0, 200], _footprint: [.], _keptClearOf: [../Bar]}
+- {name: Eye, Camera: {orthographic: true, orthographicSize: 12}}
+- {name: Target})");
+  const Ref<SceneObject> marker = Scenes::FindNamed("Marker");
+  const struct {
+    Vec2 target;
+    bool barShown;
+    float shownAtX, alpha;
+  } cases[] = {
+      {{0, 0}, true, 0, 1},
+      // Near the right edge it slides in to keep clear of the border...
+      {{6, 0}, true, 240, 1},
+      {{-6, 0}, true, -240, 1},
+      // ...and only a target off the screen hides it there.
+      {{7, 0}, true, 240, 0},
+      {{0, 10}, true, 0, 0},
+      {{0, 7.5f}, true, 0, 1},
+      {{0, 10}, false, 0, 1},
+  };
+  for (const auto& expected : cases) {
+    Scenes::FindNamed("Target")->SetPosition(Vec3(expected.target, 10));
+    Scenes::FindNamed("Bar")->SetActive(expected.barShown);
+    Playtest::Step();
+    EXPECT_NEAR(marker->LocalPosition().x, expected.shownAtX, 0.1f)
+        << expected.target.x << ", " << expected.target.y;
+    EXPECT_EQ(marker->Get<CanvasGroup>()->Alpha(), expected.alpha)
+        << expected.target.x << ", " << expected.target.y;
+  }
+}
+
 TEST(Widgets, PlainFollowersKeepToATargetAndToACorner) {
   Playtest::Prepare({});
   const auto screen = Spawn(R"([{name: Screen, Canvas: {}, children: [
