@@ -171,15 +171,17 @@ void FishingOverlays::OnAwake() {
 // lies higher on the screen than his head, the line passes where the tag and the banner hang over him, and
 // they hang under his feet instead. The lure flies high over him, every way: meanwhile they stand aside, and
 // then come back where the aim put them, since it lands where the aim ended. So they never cross the line.
+// While a fish is on they stand aside too, as the tag does, clear of the catching game and of where the fish
+// drags the float.
 void FishingOverlays::LateFrame() {
   if (!_playerTransform || !_camera) return;
   if (!_rod) _rod = Scenes::Find<Rod>();
   std::optional<Vec3> end;
   if (const Ref<SceneObject> lure = Rod::GetCurrentLure()) {
     const Ref<LureBase> thrown = lure->Get<LureBase>();
-    const bool flying = !thrown || !thrown->HasLanded();
-    for (const auto& follower : _playerFollowers) follower->StandAside(flying);
-    if (flying) return;
+    const bool aside = !thrown || !thrown->HasLanded() || thrown->HasFishOn();
+    for (const auto& follower : _playerFollowers) follower->StandAside(aside);
+    if (aside) return;
     end = thrown->FloatPosition();
   } else {
     for (const auto& follower : _playerFollowers) follower->StandAside(false);

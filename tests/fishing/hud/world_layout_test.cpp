@@ -746,16 +746,20 @@ TEST_P(WorldLayout, TheFullBagsBannerLiesClearOfTheAimAndThePlayersTag) {
   }
 }
 
-// The fishing line on the screen, from the rod's tip to the lure, a few pixels apart; nothing while none is
-// drawn.
+// The fishing line on the screen as it is drawn, sagging, from the rod's tip to the lure, a few pixels apart;
+// nothing while none is drawn.
 std::vector<Vec2> FishingLineOnScreen(const Rod& rod) {
   constexpr int kSamplesBetween = 16;
   const Ref<LineRenderer> line = rod.Owner().Parent()->Find("Line")->Get<LineRenderer>();
   std::vector<Vec2> pixels;
   for (int i = 1; i < line->PointCount(); ++i) {
-    for (int step = 0; step <= kSamplesBetween; ++step)
-      pixels.emplace_back(Camera::Main()->WorldToScreen(
-          Lerp(line->Point(i - 1), line->Point(i), float(step) / kSamplesBetween)));
+    const Vec3& from = line->Point(i - 1);
+    const Vec3& to = line->Point(i);
+    const float drop = line->Sag * glm::distance(from, to);
+    for (int step = 0; step <= kSamplesBetween; ++step) {
+      const float t = float(step) / kSamplesBetween;
+      pixels.emplace_back(Camera::Main()->WorldToScreen(Lerp(from, to, t) - kUp * (4 * drop * t * (1 - t))));
+    }
   }
   return pixels;
 }
@@ -1133,8 +1137,14 @@ TEST_P(WorldLayout, TheArrowAndTheTagLeaveTheMarketsSignReadable) {
   signWatch = {.watching = true};
   Playtest::Run("bot tutorial 12; wait 0.5");
   Picture("tutorial-on-the-markets-pad");
-  // A while on the pad, with the arrow pointing on to the bridge.
-  Playtest::Wait(3);
+  // A while on the pad, with the arrow pointing on to the bridge, at its back, where the tag comes nearest to
+  // the sign, and round its edge.
+  const Vec3 pad = World::MarketPad(0);
+  constexpr float kOnThePad = 0.8f;
+  for (const Vec3& step : {-kForward, kRight, -kRight, kForward, Vec3(0)}) {
+    World::JumpTo(pad + step * kOnThePad);
+    Playtest::Wait(1);
+  }
   Picture("tutorial-on-the-markets-pad-later");
   signWatch.watching = false;
   EXPECT_TRUE(UiInspector::ShowsText("Buying fish!"));
