@@ -190,8 +190,8 @@ void FishingOverlays::LateFrame() {
   // Metres above the feet, where the tag and the banner's first place hang.
   constexpr float kOverTheHead = 2.3f;
   const Vec3 head = _playerTransform->Position() + kUp * kOverTheHead;
-  _lineRunsUp = end && _camera->WorldToViewport(*end).y > _camera->WorldToViewport(head).y;
-  for (const auto& follower : _playerFollowers) follower->UseSecondPlace(_lineRunsUp);
+  const bool lineRunsUp = end && _camera->WorldToViewport(*end).y > _camera->WorldToViewport(head).y;
+  for (const auto& follower : _playerFollowers) follower->UseSecondPlace(lineRunsUp);
 }
 
 void FishingOverlays::Enabling() {

@@ -95,7 +95,6 @@ class FishingOverlays final : public GenericSingleton<FishingOverlays> {
   // player.
   std::vector<Ref<UIFollower>> _playerFollowers;
   Ref<Rod> _rod;  // Found once it is there.
-  bool _lineRunsUp = false;
   Template _uiCoinPrefab;
   Ref<SceneObject> _uiCoinGroup;
   Template _characterInfoPrefab;
