@@ -7,6 +7,7 @@
 #include "engine/animation/tween.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -18,6 +19,7 @@
 #include "fishing/islands/ui_bridge_info.h"
 #include "fishing/minigame/catching_ui.h"
 #include "fishing/player/player_character.h"
+#include "fishing/rod/lure_base.h"
 #include "fishing/rod/rod.h"
 #include "fishing/spots/active_spot.h"
 #include "fishing/state/fishing_game_manager.h"
@@ -164,6 +166,33 @@ void FishingOverlays::HideTutorialMessage() {
 void FishingOverlays::OnAwake() {
   for (const auto& follower : _playerFollowers) follower->Setup(_canvas, _camera, _playerTransform);
   _fishShopIndicator->Setup(_canvas, _camera, _fishShop);
+}
+
+// The aim's line, and once the float is down the line out to it, run from the player to their end. Where that
+// lies higher on the screen than his head, the line passes where the tag and the banner hang over him, and
+// they hang under his feet instead. The lure flies high over him, every way: meanwhile they stand aside, and
+// then come back where the aim put them, since it lands where the aim ended. So they never cross the line.
+// While a fish is on they stand aside too, as the tag does, clear of the catching game and of where the fish
+// drags the float.
+void FishingOverlays::LateFrame() {
+  if (!_playerTransform || !_camera) return;
+  if (!_rod) _rod = Scenes::Find<Rod>();
+  std::optional<Vec3> end;
+  if (const Ref<SceneObject> lure = Rod::GetCurrentLure()) {
+    const Ref<LureBase> thrown = lure->Get<LureBase>();
+    const bool aside = !thrown || !thrown->HasLanded() || thrown->HasFishOn();
+    for (const auto& follower : _playerFollowers) follower->StandAside(aside);
+    if (aside) return;
+    end = thrown->FloatPosition();
+  } else {
+    for (const auto& follower : _playerFollowers) follower->StandAside(false);
+    if (_rod) end = _rod->ShownAimEnd();
+  }
+  // Metres above the feet, where the tag and the banner's first place hang.
+  constexpr float kOverTheHead = 2.3f;
+  const Vec3 head = _playerTransform->Position() + kUp * kOverTheHead;
+  const bool lineRunsUp = end && _camera->WorldToViewport(*end).y > _camera->WorldToViewport(head).y;
+  for (const auto& follower : _playerFollowers) follower->UseSecondPlace(lineRunsUp);
 }
 
 void FishingOverlays::Enabling() {

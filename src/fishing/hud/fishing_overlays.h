@@ -15,6 +15,7 @@ class Camera;
 class Canvas;
 class Image;
 class NavButtonSimple;
+class Rod;
 class Text;
 class TweenObject;
 class UIBridgeInfo;
@@ -59,6 +60,7 @@ class FishingOverlays final : public GenericSingleton<FishingOverlays> {
  private:
   void OnAwake() override;
   void Enabling() override;
+  void LateFrame() override;
 
   void OnPlayerInitialized();
   void OnCharacterCreated(const Ref<AICharacter>& fisher);
@@ -92,8 +94,10 @@ class FishingOverlays final : public GenericSingleton<FishingOverlays> {
   Ref<Text> _matchMakingUIOpponentTrophies;
   Ref<UIFollower> _fishHPMeter;
   Ref<UIFollower> _fishShopIndicator;
-  // What hangs over the player.
+  // What hangs over the player. Each takes its second place while the line runs up the screen from the
+  // player.
   std::vector<Ref<UIFollower>> _playerFollowers;
+  Ref<Rod> _rod;  // Found once it is there.
   Template _uiCoinPrefab;
   Ref<SceneObject> _uiCoinGroup;
   Template _characterInfoPrefab;

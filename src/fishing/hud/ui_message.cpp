@@ -1,15 +1,11 @@
 #include "fishing/hud/ui_message.h"
 
 #include "engine/engine.h"
-#include "engine/render/camera.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "fishing/config/fishing_spot_scriptable.h"
-#include "fishing/rod/rod.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/tweens/tween_object.h"
-#include "framework/widgets/ui_follower.h"
 
 namespace Pelorix {
 
@@ -45,18 +41,6 @@ void UIMessage::Describe(Type<UIMessage>& type) {
       .Field("_tweenObject", &UIMessage::_tweenObject)
       .Field("_warningColor", &UIMessage::_warningColor)
       .Field("_inventoryFullColor", &UIMessage::_inventoryFullColor);
-}
-
-void UIMessage::LateFrame() {
-  const Ref<UIFollower> follower = Owner().Get<UIFollower>();
-  const Ref<Camera> camera = Camera::Main();
-  if (!follower || !follower->Target() || !camera) return;
-  if (!_rod) _rod = Scenes::Find<Rod>();
-  const std::optional<Vec3> aimEnd = _rod ? _rod->ShownAimEnd() : std::nullopt;
-  // Metres above the feet, where the player's tag and the banner's first place hang.
-  constexpr float kOverTheHead = 2.3f;
-  const Vec3 head = follower->Target()->Position() + kUp * kOverTheHead;
-  follower->UseSecondPlace(aimEnd && camera->WorldToViewport(*aimEnd).y > camera->WorldToViewport(head).y);
 }
 
 void UIMessage::ShowWarningText(const std::string& text) { Show(text, _warningColor, Tag::SCALE_UP); }

@@ -8,14 +8,12 @@
 namespace Pelorix {
 
 class Image;
-class Rod;
 class Text;
 class TweenObject;
 struct IslandBooster;
 
-// The banner over the player. A message that comes while another still animates is dropped. While the aim's
-// line runs up the screen from the player, through where the banner would be, the banner shows under the
-// player's feet.
+// The banner over the player. A message that comes while another still animates is dropped. Where it hangs,
+// over the head or under the feet, the overlays decide for all that hangs over the player.
 class UIMessage : public Component {
  public:
   static void Describe(Type<UIMessage>& type);
@@ -29,7 +27,6 @@ class UIMessage : public Component {
 
  private:
   void Wake() override { Hide(); }
-  void LateFrame() override;
 
   // False when the message was dropped.
   bool Show(const std::string& text, const Color& color, TweenAnimation::TYPE entrance);
@@ -39,7 +36,6 @@ class UIMessage : public Component {
   Ref<Image> _icon;
   Ref<Text> _label;
   Ref<TweenObject> _tweenObject;
-  Ref<Rod> _rod;  // Found once it is there.
   Color _warningColor;
   Color _inventoryFullColor;
 };

@@ -15,6 +15,7 @@ namespace Pelorix {
 namespace {
 
 std::vector<Ref<UIFollower>> enabledFollowers;
+std::vector<Ref<MarkerFreeArea>> enabledFreeAreas;
 
 // Rectangles are a little larger than what is drawn in them: edges that meet by this much do not yet cover
 // each other.
@@ -32,8 +33,9 @@ bool IsShown(const SceneObject& object) {
   return true;
 }
 
-// The ones that take precedence first, each kept unless it would lie over one that was kept before it.
-void MakeRoom(const std::vector<Ref<UIFollower>>& followers) {
+// The ones that take precedence first, each kept unless it would lie over one that was kept before it. The
+// areas that markers leave clear come before them all.
+void MakeRoom(const std::vector<Ref<UIFollower>>& followers, std::vector<Rect> kept) {
   struct Placed {
     Ref<UIFollower> follower;
     Rect footprint;
@@ -49,7 +51,6 @@ void MakeRoom(const std::vector<Ref<UIFollower>>& followers) {
     return a.follower->Rank() != b.follower->Rank() ? a.follower->Rank() > b.follower->Rank()
                                                     : a.depth < b.depth;
   });
-  std::vector<Rect> kept;
   for (const Placed& candidate : placed) {
     const bool inTheWay =
         std::ranges::any_of(kept, [&](const Rect& rect) { return LiesOver(rect, candidate.footprint); });
@@ -63,10 +64,15 @@ void MakeRoom(const std::vector<Ref<UIFollower>>& followers) {
 
 void MoveFollowers() {
   const std::vector<Ref<UIFollower>> followers(enabledFollowers);
+  const std::vector<Rect> freeAreas = MarkerFreeArea::Shown();
   for (const Ref<UIFollower>& follower : followers) {
-    if (follower) Guarded(follower.Get(), [&] { follower->Follow(); });
+    if (!follower) continue;
+    Guarded(follower.Get(), [&] {
+      follower->Follow();
+      if (follower->MovesAside()) follower->MoveAside(freeAreas);
+    });
   }
-  MakeRoom(followers);
+  MakeRoom(followers, freeAreas);
 }
 
 // In a late hook the markers would trail the following cameras by a frame.
@@ -76,6 +82,7 @@ const FrameSystem kFollowers(FramePhase::Follow, &MoveFollowers, kAfterCameras);
 }  // namespace
 
 REGISTER_TYPE(UIFollower);
+REGISTER_TYPE(MarkerFreeArea);
 
 void UIFollower::Describe(Type<UIFollower>& type) {
   type.Optional("_target", &UIFollower::_target)
@@ -101,7 +108,8 @@ void UIFollower::Describe(Type<UIFollower>& type) {
       .Field("_pointerRotationLeft", &UIFollower::_pointerRotationLeft)
       .Field("_footprint", &UIFollower::_footprint)
       .Field("_keptClearOf", &UIFollower::_keptClearOf)
-      .Field("_rank", &UIFollower::_rank);
+      .Field("_rank", &UIFollower::_rank)
+      .Field("_movesAside", &UIFollower::_movesAside);
 }
 
 void UIFollower::Check(ContentCheck& check) const {
@@ -155,7 +163,8 @@ void UIFollower::Follow() {
   position += CanvasWorldCameraHelper::WorldToCanvasPosition(
       _canvas->Area(), _target->Position() + (_atSecondPlace ? _secondWorldOffset : _worldOffset),
       *_worldCamera);
-  const bool hidden = ShownArea().Contains(position) ? _hideWhenOnScreen : _hideWhenOffScreen;
+  const bool hidden =
+      _standingAside || (ShownArea().Contains(position) ? _hideWhenOnScreen : _hideWhenOffScreen);
   if (_useDirectionPointers) AimPointers(position);
   if (!_allowOffScreen) {
     const Rect inside = InsideBorders();
@@ -198,6 +207,38 @@ std::optional<Rect> UIFollower::FootprintAtItsPlace() const {
 }
 
 void UIFollower::GiveWay() { _canvasGroup->SetAlpha(0); }
+
+void UIFollower::MoveAside(const std::vector<Rect>& areas) {
+  if (!_canvas) return;
+  const float pixelsPerUnit = _canvas->PixelsPerUnit();
+  if (pixelsPerUnit <= 0) return;
+  // Clear of the area by more than the edges that merely touch.
+  constexpr float kGapPixels = 2 * kTouchingPixels;
+  // A pointer that moves turns too, and may need another step.
+  constexpr int kSteps = 3;
+  const Rect inside = InsideBorders();
+  for (const Rect& area : areas) {
+    for (int step = 0; step < kSteps; ++step) {
+      const std::optional<Rect> own = Footprint();
+      if (!own || !LiesOver(*own, area)) break;
+      // In pixels, which like the canvas run up the screen: past the area's left, right, bottom and top edge.
+      const Vec2 shifts[] = {{area.min.x - own->max.x - kGapPixels, 0},
+                             {area.max.x - own->min.x + kGapPixels, 0},
+                             {0, area.min.y - own->max.y - kGapPixels},
+                             {0, area.max.y - own->min.y + kGapPixels}};
+      const Vec3 position = Owner().LocalPosition();
+      std::optional<Vec3> best;
+      for (const Vec2& shift : shifts) {
+        const Vec3 moved = position + Vec3(shift / pixelsPerUnit, 0);
+        if (!_allowOffScreen && !inside.Contains(Vec2(moved))) continue;
+        if (!best || glm::distance(moved, position) < glm::distance(*best, position)) best = moved;
+      }
+      if (!best) break;
+      Owner().SetLocalPosition(*best);
+      if (_useDirectionPointers) AimPointers(*best);
+    }
+  }
+}
 
 float UIFollower::Depth() const {
   if (!_target || !_worldCamera) return 0;
@@ -254,5 +295,20 @@ Vec3 UIFollower::PointerRotation(Direction direction) const {
       return Vec3(0);
   }
 }
+
+void MarkerFreeArea::Describe(Type<MarkerFreeArea>&) {}
+
+std::vector<Rect> MarkerFreeArea::Shown() {
+  std::vector<Rect> shown;
+  for (const Ref<MarkerFreeArea>& area : enabledFreeAreas) {
+    const UiRect* rect = area ? UiRect::On(area->Owner()) : nullptr;
+    if (rect && area->Owner().IsActiveInHierarchy()) shown.push_back(rect->ScreenRect());
+  }
+  return shown;
+}
+
+void MarkerFreeArea::Enabling() { enabledFreeAreas.push_back(this); }
+
+void MarkerFreeArea::Disabling() { std::erase(enabledFreeAreas, Ref<MarkerFreeArea>(this)); }
 
 }  // namespace Pelorix

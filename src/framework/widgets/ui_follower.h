@@ -17,7 +17,8 @@ class CanvasGroup;
 // until it has a target, a canvas, a camera and a CanvasGroup of its own.
 //
 // Markers with a footprint make room for each other: where two would lie over each other, the one of lower
-// rank is hidden, and of two of one rank the one whose target is farther from the camera.
+// rank is hidden, and of two of one rank the one whose target is farther from the camera. They all leave a
+// MarkerFreeArea clear: one that lies over it is hidden, or goes round it when it `_movesAside`.
 class UIFollower : public Component {
  public:
   NESTED_ENUM(Direction, None, Up, Right, Down, Left);
@@ -30,6 +31,8 @@ class UIFollower : public Component {
   const Ref<SceneObject>& Target() const { return _target; }
   // Puts it at its second place (`_secondWorldOffset`, `_secondPositionOffset`), or back at its first.
   void UseSecondPlace(bool second) { _atSecondPlace = second; }
+  // Hidden until told otherwise, for something that passes where it hangs.
+  void StandAside(bool aside) { _standingAside = aside; }
   void Init();
   void InitCanvas();
 
@@ -48,6 +51,9 @@ class UIFollower : public Component {
   void KeepClearOf(std::vector<Ref<SceneObject>> covers) { _keptClearOf = std::move(covers); }
   // Hides it for this frame, until the next Follow.
   void GiveWay();
+  // Moves it by the least that takes its footprint off each of these pixels, within its borders.
+  void MoveAside(const std::vector<Rect>& areas);
+  bool MovesAside() const { return _movesAside; }
   int Rank() const { return _rank; }
   // From the camera to the target; a marker without both is nearest.
   float Depth() const;
@@ -78,6 +84,7 @@ class UIFollower : public Component {
   Vec3 _secondPositionOffset{0};
   Vec3 _secondWorldOffset{0};
   bool _atSecondPlace = false;
+  bool _standingAside = false;
   bool _allowOffScreen = true;
   bool _hideWhenOnScreen = false;
   bool _hideWhenOffScreen = false;
@@ -102,10 +109,25 @@ class UIFollower : public Component {
   int _rank = 0;
   // Each with a rectangle.
   std::vector<Ref<SceneObject>> _keptClearOf;
+  bool _movesAside = false;
 
   Ref<CanvasGroup> _canvasGroup;
   Direction _direction = Direction::None;
   bool _directionPointersVisible = true;
+};
+
+// Something on the screen that the markers must leave readable, such as a sign in the world: none lies over
+// its rectangle while it is shown.
+class MarkerFreeArea : public Component {
+ public:
+  static void Describe(Type<MarkerFreeArea>& type);
+
+  // The pixels of those that are shown now.
+  static std::vector<Rect> Shown();
+
+ private:
+  void Enabling() override;
+  void Disabling() override;
 };
 
 }  // namespace Pelorix

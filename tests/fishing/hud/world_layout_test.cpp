@@ -1,3 +1,5 @@
+#include <map>
+
 #include "duels/duel/duel_end_screen.h"
 #include "duels/duel_fixture.h"
 #include "duels/tutorial/fishing_game_tutorial_listener.h"
@@ -5,6 +7,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/draw_list.h"
@@ -17,6 +20,7 @@
 #include "fishing/hud/ui_character_info.h"
 #include "fishing/islands/coin_tally.h"
 #include "fishing/islands/ui_bridge_info.h"
+#include "fishing/markets/fish_market.h"
 #include "fishing/minigame/catching_ui.h"
 #include "fishing/rod/lure_base.h"
 #include "fishing/rod/rod.h"
@@ -805,6 +809,140 @@ TEST_P(WorldLayout, TheFullBagsBannerLiesClearOfTheAimAndThePlayersTag) {
   }
 }
 
+// The fishing line on the screen as it is drawn, sagging, from the rod's tip to the lure, a few pixels apart;
+// nothing while none is drawn.
+std::vector<Vec2> FishingLineOnScreen(const Rod& rod) {
+  constexpr int kSamplesBetween = 16;
+  const Ref<LineRenderer> line = rod.Owner().Parent()->Find("Line")->Get<LineRenderer>();
+  std::vector<Vec2> pixels;
+  for (int i = 1; i < line->PointCount(); ++i) {
+    const Vec3& from = line->Point(i - 1);
+    const Vec3& to = line->Point(i);
+    const float drop = line->Sag * glm::distance(from, to);
+    for (int step = 0; step <= kSamplesBetween; ++step) {
+      const float t = float(step) / kSamplesBetween;
+      pixels.emplace_back(Camera::Main()->WorldToScreen(Lerp(from, to, t) - kUp * (4 * drop * t * (1 - t))));
+    }
+  }
+  return pixels;
+}
+
+// The pixels of the player's figure, a body wide and from the feet to the top of the head.
+Rect PlayersFigureOnScreen() {
+  constexpr float kHeight = 1.7f;
+  const Vec3 feet = World::PlayerPosition();
+  Rect figure{Vec2(kInfinity), Vec2(-kInfinity)};
+  for (const float x : {-kBodyWidth / 2, kBodyWidth / 2})
+    for (const float z : {-kBodyWidth / 2, kBodyWidth / 2})
+      for (const float y : {0.0f, kHeight}) {
+        const Vec2 pixel(Camera::Main()->WorldToScreen(feet + Vec3(x, y, z)));
+        figure = {glm::min(figure.min, pixel), glm::max(figure.max, pixel)};
+      }
+  return figure;
+}
+
+// Which side of the player the banner hangs on, while it shows: over his head or under his feet.
+enum class Side { None, Over, Under };
+
+// The banner and the tag, where they show now, hide neither the player nor the aim's line, the fishing line,
+// the float or the HUD's controls. Returns the banner's side.
+Side ExpectTheBannerAndTheTagHideNothing(const std::string& when) {
+  const Ref<SceneObject> overlays = Scenes::FindNamed("Overlays");
+  const Ref<Rod> rod = Scenes::Find<Rod>();
+  std::vector<std::pair<std::string, Vec2>> watched;
+  for (const Vec2& pixel : AimLineOnScreen(*rod))
+    if (rod->ShownAimEnd()) watched.emplace_back("the aim's line", pixel);
+  for (const Vec2& pixel : FishingLineOnScreen(*rod)) watched.emplace_back("the fishing line", pixel);
+  const Rect figure = PlayersFigureOnScreen();
+  std::optional<Rect> floatPixels;
+  if (const Ref<SceneObject> lure = Rod::GetCurrentLure(); lure && lure->Get<LureBase>()->HasLanded()) {
+    // The float and its bobbing.
+    constexpr float kFloatPixels = 12;
+    const Vec2 pixel(Camera::Main()->WorldToScreen(FloatPosition()));
+    floatPixels = Rect{pixel - kFloatPixels, pixel + kFloatPixels};
+  }
+  Side side = Side::None;
+  for (const char* path :
+       {"PlayerMessage/Banner/Plate", "PlayerTag/Tag/Name", "PlayerTag/Tag/Name/FlagRim"}) {
+    const Ref<SceneObject> part = overlays->Find(path);
+    if (!IsShown(*part)) continue;
+    const Rect rect = ScreenRectOf(*part);
+    EXPECT_FALSE(LiesOver(rect, figure))
+        << when << ": " << path << " over the player, " << rect.min.y << " to " << rect.max.y << " against "
+        << figure.min.y << " to " << figure.max.y;
+    for (const auto& [control, rectOfControl] : ShownControls())
+      EXPECT_FALSE(LiesOver(rect, rectOfControl)) << when << ": " << path << " over " << control;
+    if (floatPixels) EXPECT_FALSE(LiesOver(rect, *floatPixels)) << when << ": " << path << " over the float";
+    const auto under =
+        std::ranges::find_if(watched, [&](const auto& seen) { return rect.Contains(seen.second); });
+    if (under != watched.end())
+      ADD_FAILURE() << when << ": " << under->first << " under " << path << " at " << under->second.x << ", "
+                    << under->second.y;
+    // Pixels run up the screen.
+    if (path == std::string("PlayerMessage/Banner/Plate"))
+      side = rect.min.y >= figure.max.y ? Side::Over : rect.max.y <= figure.min.y ? Side::Under : Side::None;
+  }
+  return side;
+}
+
+// From the aim to the float in the water, the full bag's banner and the player's tag hide neither the player
+// nor the aim, the line or the float; and the banner stays on its side of the line from the aim to the bite.
+TEST_P(WorldLayout, TheBannerAndThePlayersTagHideNothingFromTheAimToTheBite) {
+  // Seconds in which the camera comes to rest on the aim, which it follows lazily.
+  constexpr double kFramingSeconds = 8;
+  // Seconds of the float in the water that are watched, unless a fish bites sooner.
+  constexpr double kWatchedSeconds = 4;
+  const struct {
+    const char* name;
+    const char* fishingState;
+  } kBags[] = {
+      {"full-bag", R"({"FishInBag":[{"FishId":1,"Weight":0.2},{"FishId":2,"Weight":0.3}],"FishBagSize":2,
+                       "SinglePlayerFishCount":10})"},
+      {"room-in-the-bag", R"({"SinglePlayerFishCount":10})"},
+  };
+  for (const auto& bag : kBags) {
+    SCOPED_TRACE(bag.name);
+    InOwnProcess([&] {
+      Enter(bag.fishingState);
+      SendAllAway();
+      const Ref<CatchingUI> game = Scenes::Find<CatchingUI>();
+      const Vec3 start = World::PlayerPosition();
+      for (const Heading& heading : kHeadings) {
+        SCOPED_TRACE(heading.name);
+        ASSERT_TRUE(StandAtAShoreFacing(start, heading.direction));
+        Playtest::Wait(kFramingSeconds);
+        Picture(fmt::format("{}-aim-{}", bag.name, heading.name));
+        const Ref<Rod> rod = Scenes::Find<Rod>();
+        const Vec3 farthest = rod->Owner().Find("Points")->Children().back()->Position();
+        Playtest::Until("the far end", [&] { return glm::distance(rod->AimPosition(), farthest) < 0.3f; }, 5);
+        const Side aiming = ExpectTheBannerAndTheTagHideNothing("aiming");
+        EXPECT_EQ(aiming != Side::None, bag.name == std::string("full-bag"));
+        Playtest::Run("key Space down; key Space up");
+        double watched = 0;
+        Playtest::Until(
+            "a bite, or the float a while in the water",
+            [&] {
+              const Ref<SceneObject> thrown = Rod::GetCurrentLure();
+              const Side side =
+                  ExpectTheBannerAndTheTagHideNothing(!thrown                                ? "cast"
+                                                      : thrown->Get<LureBase>()->HasLanded() ? "in the water"
+                                                                                             : "in flight");
+              EXPECT_TRUE(side == Side::None || side == aiming) << "the banner crossed the line";
+              const Ref<SceneObject> lure = Rod::GetCurrentLure();
+              if (lure && lure->Get<LureBase>()->HasLanded()) watched += 1.0 / Playtest::kFramesPerSecond;
+              return game->IsPlaying() || watched >= kWatchedSeconds;
+            },
+            30);
+        Picture(fmt::format("{}-cast-{}", bag.name, heading.name));
+        // Gives up, and waits for the rod to be back.
+        Playtest::Run("key Escape down; key Escape up");
+        Playtest::Until("the end of the attempt", [] { return !PlayerCharacter::isFishing; }, 10);
+        Playtest::Wait(1);
+      }
+    });
+  }
+}
+
 // Where the captain's words are, while they show.
 std::optional<Rect> CaptainsBubble() {
   const Ref<SceneObject> speech = Scenes::Find<TutorialBubbleDock>()->Owner().Find("Speech");
@@ -1059,6 +1197,67 @@ TEST_P(WorldLayout, TheCaptainSpeaksClearOfWhereTheArrowLeads) {
   arrowWatch.watching = false;
   EXPECT_GT(arrowWatch.framesInSight, 0);
   EXPECT_EQ(arrowWatch.hidden, "");
+}
+
+// Whether the tutorial's arrow or anything that hangs over the world lay on a market's sign, in each frame of
+// the walk to the market and on.
+struct SignWatch {
+  bool watching = false;
+  int framesWithTheArrow = 0;
+  int framesWithoutTheArrow = 0;
+  // What lay over it, and when it first did.
+  std::map<std::string, std::string> hidden;
+};
+SignWatch signWatch;
+
+void WatchTheMarketsSign() {
+  if (!signWatch.watching) return;
+  std::vector<std::pair<std::string, Rect>> shown = ShownOverlays();
+  const Ref<FishingGameTutorialListener> tutorial = Scenes::Find<FishingGameTutorialListener>();
+  const Ref<UIFollower> arrow = tutorial ? tutorial->Owner().GetInChildren<UIFollower>() : nullptr;
+  const Ref<SceneObject> shaft = arrow ? arrow->Owner().Find("Heading/Shaft") : nullptr;
+  const bool arrowShown = shaft && IsShown(*shaft);
+  if (arrowShown) shown.emplace_back(shaft->Path(), ScreenRectOf(*shaft));
+  for (const Ref<FishMarket>& market : Scenes::FindAll<FishMarket>()) {
+    const Ref<SceneObject> sign = market->Owner().Find("Board/Panel");
+    if (!sign->IsActiveInHierarchy()) continue;
+    const Rect rect = ScreenRectOf(*sign);
+    if (arrowShown) ++signWatch.framesWithTheArrow;
+    // It goes round the sign, and never leaves the player without the way.
+    if (shaft && shaft->IsActiveInHierarchy() && !arrowShown) ++signWatch.framesWithoutTheArrow;
+    for (const auto& [path, part] : shown) {
+      if (LiesOver(part, rect) && !signWatch.hidden.contains(path))
+        signWatch.hidden[path] =
+            fmt::format("over the sign \"{}\" at stage {}", sign->Find("State")->Get<Text>()->PlainText(),
+                        EnumName(CurrentTutorialStage()));
+    }
+  }
+}
+const FrameSystem kWatchTheMarketsSign(FramePhase::Layout, &WatchTheMarketsSign, 1000);
+
+// On the market's pad the sign over it stays readable: the arrow, to the market and then on to the bridge,
+// and the player's tag keep off it.
+TEST_P(WorldLayout, TheArrowAndTheTagLeaveTheMarketsSignReadable) {
+  EnterTheTutorial(11, R"({"FishInBag":[{"FishId":1,"Weight":0.2},{"FishId":2,"Weight":0.3}],
+                           "SinglePlayerFishCount":2})");
+  ASSERT_EQ(CurrentTutorialStage(), TutorialStepIds::Step11);
+  signWatch = {.watching = true};
+  Playtest::Run("bot tutorial 12; wait 0.5");
+  Picture("tutorial-on-the-markets-pad");
+  // A while on the pad, with the arrow pointing on to the bridge, at its back, where the tag comes nearest to
+  // the sign, and round its edge.
+  const Vec3 pad = World::MarketPad(0);
+  constexpr float kOnThePad = 0.8f;
+  for (const Vec3& step : {-kForward, kRight, -kRight, kForward, Vec3(0)}) {
+    World::JumpTo(pad + step * kOnThePad);
+    Playtest::Wait(1);
+  }
+  Picture("tutorial-on-the-markets-pad-later");
+  signWatch.watching = false;
+  EXPECT_TRUE(UiInspector::ShowsText("Buying fish!"));
+  EXPECT_GT(signWatch.framesWithTheArrow, 0);
+  EXPECT_EQ(signWatch.framesWithoutTheArrow, 0);
+  EXPECT_THAT(signWatch.hidden, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Size, WorldLayout, testing::Values("540x960", "540x1200", "1280x720"),

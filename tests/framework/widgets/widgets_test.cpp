@@ -1,6 +1,7 @@
 #include "engine/render/particle_emitter.h"
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -225,6 +226,63 @@ TEST(Widgets, AFollowerThatKeepsWholeSlidesInFromASideAndHidesOnlyUnderItsCovers
         << expected.target.x << ", " << expected.target.y;
     EXPECT_EQ(marker->Get<CanvasGroup>()->Alpha(), expected.alpha)
         << expected.target.x << ", " << expected.target.y;
+  }
+}
+
+TEST(Widgets, FollowersLeaveASignClearGoingRoundItOrGivingWay) {
+  Playtest::Prepare({});
+  // The sign is 400 by 100 units in the middle, and a unit of the world is 80 of the screen. The pointer
+  // keeps 40 units above the middle at the most.
+  Spawn(R"(
+- name: Hud
+  Canvas: {}
+  children:
+    - {name: Sign, UiRect: {size: [400, 100]}, MarkerFreeArea: {}}
+    - name: Pointer
+      UiRect: {}
+      CanvasGroup: {}
+      UIFollower: {_target: /ForPointer, _canvas: /Hud, _worldCamera: /Eye, _footprint: [./Box], _rank: 5,
+                   _movesAside: true, _allowOffScreen: false, _screenBorder: [920, 0, 0, 0]}
+      children: [{name: Box, UiRect: {size: [200, 60]}, Image: {}}]
+    - name: Tag
+      UiRect: {}
+      CanvasGroup: {}
+      UIFollower: {_target: /ForTag, _canvas: /Hud, _worldCamera: /Eye, _footprint: [./Box]}
+      children: [{name: Box, UiRect: {size: [200, 60]}, Image: {}}]
+- {name: Eye, Camera: {orthographic: true, orthographicSize: 12}}
+- {name: ForPointer}
+- {name: ForTag})");
+  const Ref<SceneObject> sign = Scenes::FindNamed("Sign");
+  const Ref<SceneObject> pointer = Scenes::FindNamed("Pointer");
+  const auto pixels = [](const char* name) {
+    return UiRect::Of(*Scenes::FindNamed(name)->Find("Box")).ScreenRect();
+  };
+  const auto alpha = [](const char* name) { return Scenes::FindNamed(name)->Get<CanvasGroup>()->Alpha(); };
+  const struct {
+    const char* what;
+    Vec2 pointer;
+    Vec2 tag;
+    bool signShown;
+    // Where the pointer goes, to the nearest ten units.
+    Vec2 pointerAt;
+    float tagAlpha;
+  } cases[] = {
+      {"over the sign's bottom: below it", {0, -0.25f}, {0, -6}, true, {0, -90}, 1},
+      {"over its left end: past that end", {-3, 0}, {0, -6}, true, {-310, 0}, 1},
+      {"where the nearest way is past its border: another", {0, 3}, {0, -6}, true, {0, -90}, 1},
+      {"the tag over the sign gives way", {0, -6}, {1, 0}, true, {0, -480}, 0},
+      {"a sign put away leaves them be", {-3, 0}, {1, 0}, false, {-240, 0}, 1},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.what);
+    sign->SetActive(expected.signShown);
+    Scenes::FindNamed("ForPointer")->SetPosition(Vec3(expected.pointer, 10));
+    Scenes::FindNamed("ForTag")->SetPosition(Vec3(expected.tag, 10));
+    Playtest::Step();
+    EXPECT_LT(glm::distance(Vec2(pointer->LocalPosition()), expected.pointerAt), 10);
+    EXPECT_EQ(alpha("Pointer"), 1);
+    EXPECT_EQ(alpha("Tag"), expected.tagAlpha);
+    if (expected.signShown) EXPECT_FALSE(Overlap(pixels("Pointer"), UiRect::Of(*sign).ScreenRect()));
   }
 }
 
