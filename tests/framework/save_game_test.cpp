@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "framework/privacy/privacy_manager.h"
 #include "framework/savegame/encoding.h"
 #include "framework/savegame/save_game_manager.h"
+#include "framework/savegame/saved_figures.h"
 #include "framework/savegame/static_write.h"
 #include "gamedata/counters/progression_manager.h"
 #include "gamedata/currencies/currency_manager.h"
@@ -167,6 +169,101 @@ TEST(SaveFiles, ListsTheGameKeepsSmallAreMendedWhenRead) {
     const std::string written = ReadSave(options, key);
     EXPECT_THAT(written, testing::HasSubstr(kept));
     EXPECT_LT(written.size(), 4u << 10);
+  }
+}
+
+// What lies at `path` in a record: its members' names, and a map's keys, joined by dots.
+const Value& At(const Value& record, const std::string& path) {
+  const Value* value = &record;
+  for (const std::string& name : Split(path, '.')) value = &value->At(name);
+  return *value;
+}
+
+// A copy of `record` with `value` at `path`.
+Value With(Value record, const std::string& path, Value value) {
+  const auto dot = path.find('.');
+  if (dot == std::string::npos) return std::move(record.Set(path, std::move(value)));
+  const std::string member = path.substr(0, dot);
+  return std::move(record.Set(member, With(At(record, member), path.substr(dot + 1), std::move(value))));
+}
+
+// A text or a list that the game keeps small, padded so that the file is just under the largest a start
+// reads: it is mended as it is read, so that the next change of its record is saved, and stays small.
+TEST(SaveFiles, ATextOrListPaddedToTheBoundIsMendedWhenReadAndTheNextChangeIsSaved) {
+  const auto played = AfterTutorial();
+  InOwnProcess([&] {
+    Log::SetPrintedLevel(LogLevel::Fault);
+    Playtest::Launch(played);
+    Playtest::Run("start; wait 2");
+  });
+  const auto text = [](const std::string& padding) { return Value(padding); };
+  const struct {
+    std::string key;
+    std::string path;
+    std::function<Value(const std::string& padding)> padded;
+    // What is read back, where the game does not make it anew.
+    std::optional<std::string> kept;
+  } cases[] = {
+      {"TesselAppsFlyerDataObject", "SentPostbackEvents",
+       [](const std::string& padding) {
+         Value events = Value::List();
+         for (const std::string& name :
+              {std::string("Retained1"), std::string("Nonsense"), std::string("Retained1"), padding,
+               std::string("11"), std::string("TutorialCompleted"), std::string("Retained1")})
+           events.Add(name);
+         return events;
+       },
+       R"(["Retained1","TutorialCompleted"])"},
+      {"TesselSessionDataObject", "InstallVersion", text, std::nullopt},
+      {"TesselSessionDataObject", "InstallVersionBundleCode", text, std::nullopt},
+      {"TesselSessionDataObject", "CurrentVersion", text, std::nullopt},
+      {"TesselSessionDataObject", "CurrentVersionBundleCode", text, std::nullopt},
+      {"TesselSessionDataObject", "InstallDateUTC", text, std::nullopt},
+      {TimeManager::TESSEL_SAVE_FILE_NAME, "TrophyBoostEndTime", text, std::nullopt},
+      {TimeManager::TESSEL_SAVE_FILE_NAME, "ClockBoot", text, std::nullopt},
+      {TimeManager::TESSEL_SAVE_FILE_NAME, "freePackClaimTimes.coinpack1", text, std::nullopt},
+      {CurrencyManager::TESSEL_SAVE_FILE_NAME, "LastTimeEnergyGiven", text, std::nullopt},
+      {"TesselReviewDataObject", "LastAskForReviewTime", text, std::nullopt},
+      {"TesselRemoteConfigDataObject", "RemoteConfigGUID", text, std::nullopt},
+      {kKey, "PseudoAnonymousAnalyticsId", text, std::nullopt},
+      {PrivacyManager::TESSEL_SAVE_FILE_NAME_EXTRA, "CountryCode", text, std::nullopt},
+      {"TesselMetaDailyQuestsDataObject", "DailyQuestStartTime", text, std::nullopt},
+      {"TesselMetaBadgeDataObject", "navigationNotifications.Shop", text, std::nullopt},
+      {"TesselMetaLeagueDataObject", "LeagueStartTime", text, std::nullopt},
+      {"TesselMetaDailyLeagueDataObject", "LeagueLastCheckTime", text, std::nullopt},
+  };
+  // As the largest file that a tester could make of a record: its Base64 a few bytes under the bound.
+  constexpr size_t kFileBytes = SaveGameManager::kLargestRecordBytes - 8;
+  for (const auto& [key, path, padded, kept] : cases) {
+    SCOPED_TRACE(key + " " + path);
+    auto options = played;
+    options.dataDirectory = Playtest::MakeTemporaryDirectory();
+    std::filesystem::copy(played.dataDirectory, options.dataDirectory);
+    const Value record = Value::ParseJson(ReadSave(options, key));
+    // A start measures a record by an upper bound of its length, which may count some figures longer
+    // than they are written.
+    const Value unpadded = With(record, path, padded(""));
+    const size_t length = unpadded.ToJson().size();
+    const size_t room = kFileBytes / 4 * 3 - (unpadded.JsonLengthAtMost() - length) - 3;
+    ASSERT_LT(length, room);
+    const std::string json = With(record, path, padded(std::string(room - length, 'x'))).ToJson();
+    WriteSave(options, key, Encoding::Base64Encode(json));
+    ASSERT_LE(Files::Size(options.dataDirectory + "/" + key), kFileBytes);
+    InOwnProcess([&] {
+      Log::SetPrintedLevel(LogLevel::Fault);
+      Playtest::Launch(options);
+      Playtest::Run("start; wait 6");
+      InAFrame([&] { SaveGameManager::Instance()->SaveGame(key); });
+      EXPECT_FALSE(Log::Contains("was not saved"));
+      EXPECT_EQ(SaveGameManager::Instance()->Trouble(), SaveTrouble::None);
+    });
+    EXPECT_FALSE(Files::Exists(options.dataDirectory + "/" + key + ".bad"));
+    const std::string written = ReadSave(options, key);
+    EXPECT_LT(written.size(), 16u << 10);
+    const Value read = Value::ParseJson(written);
+    const Value& value = At(read, path);
+    if (value.IsText()) EXPECT_LE(CharacterCount(value.AsText()), kLongestSavedText);
+    if (kept) EXPECT_EQ(value.ToJson(), *kept);
   }
 }
 

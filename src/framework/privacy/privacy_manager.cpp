@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "framework/savegame/save_game_manager.h"
+#include "framework/savegame/saved_figures.h"
 
 namespace Pelorix {
 namespace {
@@ -33,6 +34,7 @@ Routine PrivacyManager::InitializeManager() {
   const auto saves = SaveGameManager::Instance();
   _privacyDataObject = saves->InitializeSaveFile<PrivacyDataObject>(TESSEL_SAVE_FILE_NAME);
   _privacyDataExtraObject = saves->InitializeSaveFile<PrivacyExtraDataObject>(TESSEL_SAVE_FILE_NAME_EXTRA);
+  MendTexts({&_privacyDataObject->PseudoAnonymousAnalyticsId, &_privacyDataExtraObject->CountryCode});
   SetCountryCode();
   EndInitialization();
 }

@@ -4,6 +4,7 @@
 #include "framework/bootstrap/bootstrap_config_scriptable.h"
 #include "framework/bootstrap/game_bootstrapper.h"
 #include "framework/savegame/save_game_manager.h"
+#include "framework/savegame/saved_figures.h"
 
 namespace Pelorix {
 namespace {
@@ -34,6 +35,7 @@ Routine RemoteManager::InitializeManager() {
   co_await UntilInitialized<SaveGameManager>();
   _dataObject =
       SaveGameManager::Instance()->InitializeSaveFile<RemoteConfigDataObject>(TESSEL_SAVE_FILE_NAME);
+  MendText(_dataObject->RemoteConfigGUID);
 
   const auto config = GameBootstrapper::Instance()->BootstrapConfig();
   const std::string& environment =

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "framework/review/review_handler.h"
 #include "framework/savegame/save_game_manager.h"
+#include "framework/savegame/saved_figures.h"
 #include "gamedata/time/time_manager.h"
 
 namespace Pelorix {
@@ -18,6 +19,7 @@ Routine ReviewManager::InitializeManager() {
   _reviewHandler = MakeShared<ReviewHandlerAndroidGooglePlay>(this);
   co_await UntilInitialized<SaveGameManager, TimeManager>();
   _dataObject = SaveGameManager::Instance()->InitializeSaveFile<ReviewDataObject>(TESSEL_SAVE_FILE_NAME);
+  MendText(_dataObject->LastAskForReviewTime);
   EndInitialization();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/savegame/save_game_manager.h"
+#include "framework/savegame/saved_figures.h"
 #include "gamedata/amounts.h"
 #include "gamedata/currencies/currency_config_scriptable.h"
 #include "gamedata/registry/entry_lookup.h"
@@ -85,6 +86,7 @@ Routine CurrencyManager::InitializeManager() {
       SaveGameManager::Instance()->InitializeSaveFile<CurrencyDataObject>(TESSEL_SAVE_FILE_NAME);
   std::erase_if(_currencyDataObject->currencies, IsImpossible);
   KeepOneEntryPerCurrency(_currencyDataObject->currencies);
+  MendText(_currencyDataObject->LastTimeEnergyGiven);
   // All of them are missing for a new player.
   for (const CurrencyIds currency : EnumValues<CurrencyIds>()) {
     if (!GetCurrencyPair(currency)) ResetCurrency(currency);

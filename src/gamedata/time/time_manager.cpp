@@ -7,6 +7,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
 #include "framework/savegame/save_game_manager.h"
+#include "framework/savegame/saved_figures.h"
 #include "gamedata/time/game_clock.h"
 
 namespace Pelorix {
@@ -43,6 +44,9 @@ Routine TimeManager::InitializeManager() {
   co_await UntilInitialized<SaveGameManager>();
   _timeManagerData =
       SaveGameManager::Instance()->InitializeSaveFile<TimeManagerDataObject>(TESSEL_SAVE_FILE_NAME);
+  TimeManagerDataObject& data = *_timeManagerData;
+  MendTexts({&data.TrophyBoostEndTime, &data.ClockTime, &data.ClockDeviceTime, &data.ClockBoot});
+  for (auto& [pack, time] : data.freePackClaimTimes) MendText(time);
   TakeUpTheClock();
   BringBackClaimsFromTheFuture();
   Listen(Application::OnPause, [this](bool paused) {

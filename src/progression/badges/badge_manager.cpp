@@ -3,6 +3,7 @@
 #include "duels/playsequence/integration_config_scriptable.h"
 #include "engine/engine.h"
 #include "framework/savegame/save_game_manager.h"
+#include "framework/savegame/saved_figures.h"
 #include "gamedata/inventory/inventory_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
 #include "gamedata/registry/game_wrapper.h"
@@ -33,6 +34,7 @@ void BadgeDataObject::Describe(Type<BadgeDataObject>& type) {
 Routine BadgeManager::InitializeManager() {
   co_await UntilInitialized<SaveGameManager, DailyQuestManager, InventoryManager, TrophyRoadManager>();
   _badgeDataObject = SaveGameManager::Instance()->InitializeSaveFile<BadgeDataObject>(TESSEL_SAVE_FILE_NAME);
+  for (auto& [menu, notification] : _badgeDataObject->navigationNotifications) MendText(notification);
   EndInitialization();
   if (IsActiveAndEnabled()) AddHandlers();
 }

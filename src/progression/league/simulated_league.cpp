@@ -56,6 +56,7 @@ void SimulatedLeague::Resume(Component& manager, bool isRecordUsable) {
     ResetLeagues();
   } else {
     MendRow(Record().PlayerStats);
+    MendTexts({&Record().LeagueStartTime, &Record().LeagueLastCheckTime});
     std::ranges::for_each(Record().Participants, MendRow);
     CheckTimePassed();
   }

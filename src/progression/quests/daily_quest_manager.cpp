@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "framework/popups/popup_opener.h"
 #include "framework/savegame/save_game_manager.h"
+#include "framework/savegame/saved_figures.h"
 #include "gamedata/amounts.h"
 #include "gamedata/counters/progression_manager.h"
 #include "gamedata/profile/player_profile_manager.h"
@@ -64,6 +65,7 @@ Routine DailyQuestManager::InitializeManager() {
   co_await UntilInitialized<SaveGameManager, ProgressionManager, GameWrapper, SessionManager, TimeManager>();
   _dailyQuestsDataObject = SaveGameManager::Instance()->InitializeSaveFile<DailyQuestsDataObject>(
       TESSEL_SAVE_FILE_NAME, SessionManager::Instance()->GameUpdated());
+  MendText(_dailyQuestsDataObject->DailyQuestStartTime);
   Listen(ProgressionManager::ProgressionUpdated, &DailyQuestManager::DailyQuestProgressionCheck);
   CheckDailyQuestsTimer();
   Start(ResetQuestsRoutine());

@@ -1,5 +1,7 @@
 #include "services/attribution/apps_flyer_manager.h"
 
+#include <set>
+
 #include "engine/engine.h"
 #include "engine/platform/application.h"
 #include "framework/bootstrap/bootstrap_config_scriptable.h"
@@ -10,6 +12,19 @@
 #include "services/attribution/apps_flyer_conversion_script.h"
 
 namespace Pelorix {
+namespace {
+
+// A milestone is sent once, so the game writes each once and no other name; the first of each stays, so the
+// order stays as written.
+void MendSentEvents(std::vector<std::string>& sent) {
+  std::set<AppsflyerPostbackEvents> kept;
+  std::erase_if(sent, [&](const std::string& name) {
+    const auto milestone = ParseEnum<AppsflyerPostbackEvents>(name);
+    return !milestone || EnumName(*milestone) != name || !kept.insert(*milestone).second;
+  });
+}
+
+}  // namespace
 
 REGISTER_TYPE(AppsFlyerManager);
 
@@ -24,6 +39,7 @@ void AppsFlyerManager::Describe(Type<AppsFlyerManager>& type) {
 Routine AppsFlyerManager::InitializeManager() {
   co_await UntilInitialized<SaveGameManager, PrivacyManager>();
   _dataObject = SaveGameManager::Instance()->InitializeSaveFile<AppsFlyerDataObject>(TESSEL_SAVE_FILE_NAME);
+  MendSentEvents(_dataObject->SentPostbackEvents);
   Listen(AppsFlyerEvents::OnAppOpenAttribution, &AppsFlyerManager::onAppOpenAttribution);
   Listen(AppsFlyerEvents::OnAppOpenAttributionFailure, &AppsFlyerManager::onAppOpenAttributionFailure);
   Listen(AppsFlyerEvents::OnConversionDataFail, &AppsFlyerManager::onConversionDataFail);

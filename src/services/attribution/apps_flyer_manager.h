@@ -3,15 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/shared.h"
 #include "framework/bootstrap/generic_manager.h"
 
 namespace Pelorix {
 
+// The milestones, named as the service gets them and as they are saved.
+NAMED_ENUM(AppsflyerPostbackEvents, Retained1, Retained3, Retained7, SessionStarted, ItemUpgraded,
+           ClaimMegaReward, ItemAssigned, PlayGames, UnlockedItem, UnlockStage, TutorialCompleted = 11,
+           AdDisplayed, AdClicked);
+
 struct AppsFlyerDataObject {
   static void Describe(Type<AppsFlyerDataObject>& type);
 
-  // In the order of sending.
+  // The names of the milestones sent, in the order of sending, each once.
   std::vector<std::string> SentPostbackEvents;
 };
 

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/enum.h"
 #include "services/attribution/apps_flyer_back_end.h"
 #include "services/attribution/apps_flyer_manager.h"
 
@@ -12,11 +11,6 @@ namespace Pelorix {
 enum class ItemIds : int;
 enum class ItemTypes : int;
 enum class TutorialStepIds : int;
-
-// The milestones, named as the service gets them and as they are saved.
-NAMED_ENUM(AppsflyerPostbackEvents, Retained1, Retained3, Retained7, SessionStarted, ItemUpgraded,
-           ClaimMegaReward, ItemAssigned, PlayGames, UnlockedItem, UnlockStage, TutorialCompleted = 11,
-           AdDisplayed, AdClicked);
 
 // Tells the attribution service of the player's milestones, each once for an install. It belongs in the scene
 // of SessionManager: it waits for that one, and must be awake before the session starts.

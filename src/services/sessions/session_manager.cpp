@@ -7,6 +7,7 @@
 #include "engine/platform/clock.h"
 #include "framework/runtimedata/runtime_data_holder.h"
 #include "framework/savegame/save_game_manager.h"
+#include "framework/savegame/saved_figures.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Pelorix {
@@ -76,6 +77,9 @@ Routine SessionManager::InitializeManager() {
     if (!std::isfinite(*seconds)) *seconds = 0;
   }
   MendDaysRetained(_sessionDataObject->DaysRetained);
+  SessionDataObject& data = *_sessionDataObject;
+  MendTexts({&data.InstallDateUTC, &data.InstallVersion, &data.InstallVersionBundleCode, &data.CurrentVersion,
+             &data.CurrentVersionBundleCode});
   if (_sessionDataObject->TotalSessions == -1) RecordInstall();
   if (_sessionDataObject->TotalSessions > 0) ReportLastSession();
   BeginSession();
