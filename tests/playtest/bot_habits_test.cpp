@@ -17,14 +17,11 @@ TEST(BotHabits, GoOnWhenTheWorldIsLeftWhileTheyLookAtACatch) {
   World::Enter();
   Bot bot;
   const Ref<CatchingUI> game = Scenes::Find<CatchingUI>();
-  for (int attempt = 0; attempt < 5 && !game->IsShowingCatch(); ++attempt) {
-    Playtest::Until("the cast button", CanCast, 5);
-    ASSERT_TRUE(AimAndCast(bot));
-    Playtest::Until("a bite", [&] { return game->IsPlaying(); }, 20);
-    ReelIn(bot);
-    Playtest::Wait(0.5);
-  }
-  ASSERT_TRUE(game->IsShowingCatch());
+  const auto fish = [&] {
+    if (ReelIn(bot) || PlayerCharacter::isFishing) return;
+    if (!(CanCast() && AimAndCast(bot))) WalkToShore(bot);
+  };
+  Duels::Repeat("a catch", fish, [&] { return game->IsShowingCatch(); });
   LeaveTheWorld();
   EXPECT_TRUE(AdmireCatch(bot));
   EXPECT_FALSE(game) << "the world is still there";
