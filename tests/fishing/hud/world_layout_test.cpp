@@ -372,6 +372,8 @@ TEST_P(WorldLayout, OtherFishersKeepABodysWidthFromThePlayer) {
       EveryFishFights(fights);
       nearest = {.watching = true};
       nearestNow = "before the tutorial's duel";
+      Playtest::Run("bot tutorial 19; wait 1");
+      if (draw == 0) Picture("fishers-at-the-tutorials-challenge");
       Playtest::Run("bot tutorial 20");
       nearestNow = "in the tutorial's duel";
       Playtest::Run("bot tutorial 26");
