@@ -30,8 +30,8 @@ class NavAgent : public Component, public ColliderCarrier {
   // another. Does nothing while disabled.
   void Move(const Vec3& offset);
   // Jumps to the walkable point nearest `position`, whatever the mask, and drops the path. Works while
-  // disabled or inactive too. Where others give way, it lands outside the room of those to whom they do, and
-  // one of those who lands makes them step out of its room at once.
+  // disabled or inactive too. It lands just outside the room of one to whom others give way; where such a one
+  // lands, those in its room are set just outside it.
   void Warp(const Vec3& position);
 
   // Content lists the numbers as `areas`. An agent that stands in another area may still walk out of it.
