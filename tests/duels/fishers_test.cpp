@@ -6,6 +6,7 @@
 #include "duels/ai/ai_rod.h"
 #include "duels/duel/duel_area_trigger.h"
 #include "duels/duel_fixture.h"
+#include "engine/ui/pointer_input.h"
 #include "fishing/fish/fish.h"
 #include "fishing/hud/fishing_overlays.h"
 #include "gamedata/running_game.h"
@@ -146,6 +147,47 @@ TEST(Fishers, ADuelerRefusedFromAfarLeavesThePlayerFreeForOthers) {
   ASSERT_TRUE(PlayerCharacter::isFishing);
   EXPECT_FALSE(Duels::IsChallenged());
   EXPECT_FALSE(Player()->GetDuelPartner());
+}
+
+// The stick takes any finger that no button takes, so a challenge that lies over its middle leaves the player
+// free to walk; and the bot walks on without taking the challenge up.
+TEST(Fishers, AChallengeLeavesThePlayerFreeToWalk) {
+  World::Enter();
+  SendAllAway();
+  std::vector<Ref<AICharacter>> fishermen = Fishers();
+  std::erase_if(fishermen, [](const auto& fisher) {
+    return fisher->GetAICategory() != AICharacter::AICategory::Fisherman;
+  });
+  // On open ground before the first island's market, with a fisher on each side in turn: the first, nearer
+  // the camera, has the challenge over the middle of the screen.
+  World::JumpTo(World::MarketPad(0) - kForward * 3.0f);
+  const Vec3 here = World::PlayerPosition();
+  const Ref<SceneObject> challenge = Scenes::FindNamed("Offers")->Find("Challenge");
+  Bot bot;
+  int overTheMiddle = 0;
+  const Vec3 sides[] = {kForward * 2.0f, kRight * 2.0f, -kRight * 2.0f, (kRight + kForward) * 1.5f};
+  ASSERT_GE(fishermen.size(), std::size(sides));
+  for (size_t i = 0; i < std::size(sides); ++i) {
+    SCOPED_TRACE(i);
+    World::JumpTo(here);
+    // Until the camera has come after the player.
+    Playtest::Wait(3);
+    fishermen.at(i)->WarpAgent(here + sides[i]);
+    Playtest::Wait(0.5);
+    ASSERT_TRUE(Duels::IsChallenged());
+    const std::vector<UiElement> shown = UiInspector::Elements();
+    const auto stick =
+        std::ranges::find_if(shown, [](const auto& element) { return element.object->Name() == "Joystick"; });
+    ASSERT_NE(stick, shown.end());
+    const Ref<SceneObject> hit = PointerInput::HitAt(stick->pixels.Center());
+    if (hit && hit->IsInside(*challenge)) ++overTheMiddle;
+    EXPECT_TRUE(CanWalk());
+    EXPECT_TRUE(WalkTowards(bot, here - sides[i]));
+    EXPECT_FALSE(PlayerCharacter::isDueling);
+    fishermen.at(i)->SetAIState(Null);
+    fishermen.at(i)->WarpAgent(World::MarketPad(World::IslandCount() - 1));
+  }
+  EXPECT_GT(overTheMiddle, 0);
 }
 
 TEST(Fishers, OfferNoDuelToAPlayerWithOneLure) {

@@ -15,6 +15,8 @@ constexpr float kAvoidanceDistance = 2;
 constexpr float kStandingSpeed = 0.05f;
 
 std::vector<Ref<NavAgent>> agents;
+// Those to whom others give way, also for the frames in which they are disabled while they are in the world.
+std::vector<Ref<NavAgent>> givenWay;
 
 Vec3 Level(const Vec3& vector) { return {vector.x, 0, vector.z}; }
 float LevelDistance(const Vec3& a, const Vec3& b) { return glm::length(Level(a - b)); }
@@ -39,6 +41,7 @@ void NavAgent::Describe(Type<NavAgent>& type) {
       .Field("angularSpeed", &NavAgent::angularSpeed)
       .Field("stoppingDistance", &NavAgent::stoppingDistance)
       .Field("radius", &NavAgent::radius)
+      .Field("othersGiveWay", &NavAgent::othersGiveWay)
       .Field("baseOffset", &NavAgent::baseOffset)
       .Field("steersRotation", &NavAgent::steersRotation);
 }
@@ -48,7 +51,12 @@ void NavAgent::SetAreas(const std::vector<int>& areas) {
   for (const int area : areas) areaMask |= NavAreaBit(area);
 }
 
-void NavAgent::Enabling() { agents.emplace_back(this); }
+void NavAgent::Enabling() {
+  agents.emplace_back(this);
+  std::erase(givenWay, Ref<NavAgent>());
+  if (othersGiveWay && std::ranges::find(givenWay, Ref<NavAgent>(this)) == givenWay.end())
+    givenWay.emplace_back(this);
+}
 
 void NavAgent::Disabling() {
   std::erase(agents, Ref<NavAgent>(this));
@@ -77,13 +85,22 @@ bool NavAgent::IsOnMesh() const {
          Navigation::Sample(Owner().Position() - kUp * baseOffset, kReach).has_value();
 }
 
-void NavAgent::Move(const Vec3& offset) { Step(ClearOfOthers(Level(offset))); }
+void NavAgent::Move(const Vec3& offset) { Step(offset, Keeping::ClearOfAll); }
+
+const std::vector<Ref<NavAgent>>& NavAgent::Others(Keeping keeping) {
+  return keeping == Keeping::ClearOfAll ? agents : givenWay;
+}
+
+bool NavAgent::MustKeepClearOf(const Ref<NavAgent>& other, Keeping keeping) const {
+  if (!other || other.Get() == this || other->_meshId != _meshId) return false;
+  return keeping == Keeping::ClearOfAll || (!othersGiveWay && other->Owner().IsActiveInHierarchy());
+}
 
 // Takes out whatever part of the step would bring it into the room between it and another, so that it slides
 // past them. One that stands in that room already may still step out of it, or along it.
-Vec3 NavAgent::ClearOfOthers(Vec3 offset) const {
-  for (const Ref<NavAgent>& other : agents) {
-    if (other.Get() == this || other->_meshId != _meshId) continue;
+Vec3 NavAgent::ClearOfOthers(Vec3 offset, Keeping keeping) const {
+  for (const Ref<NavAgent>& other : Others(keeping)) {
+    if (!MustKeepClearOf(other, keeping)) continue;
     const Vec3 apart = Level(_point.position - other->_point.position);
     const float room = radius + other->radius;
     const float distance = glm::length(apart);
@@ -94,18 +111,29 @@ Vec3 NavAgent::ClearOfOthers(Vec3 offset) const {
   return offset;
 }
 
-void NavAgent::Step(const Vec3& offset) {
+// An edge that the step slides along may turn what was left of it towards somebody.
+bool NavAgent::CloserInsideTheRoomOfOthers(const Vec3& from, const Vec3& to, Keeping keeping) const {
+  return std::ranges::any_of(Others(keeping), [&](const Ref<NavAgent>& other) {
+    if (!MustKeepClearOf(other, keeping)) return false;
+    const float after = LevelDistance(to, other->_point.position);
+    return after < radius + other->radius && after < LevelDistance(from, other->_point.position);
+  });
+}
+
+void NavAgent::Step(const Vec3& offset, Keeping keeping) {
   constexpr float kLongestSlide = 1;
   NavMesh* mesh = IsActiveAndEnabled() ? Attach() : nullptr;
-  const float length = glm::length(Level(offset));
+  const Vec3 clear = ClearOfOthers(Level(offset), keeping);
+  const float length = glm::length(clear);
   if (!mesh || !(length > 0) || !std::isfinite(length)) return;
   // One slide only looks at the polygons close by.
   const int slides = CeilToInt(length / kLongestSlide);
   const NavAreaMask areas = UsableAreas(*mesh);
   NavPoint point = _point;
   for (int i = 0; i < slides; ++i) {
-    point = mesh->Slide(point, point.position + Level(offset) / static_cast<float>(slides), areas);
+    point = mesh->Slide(point, point.position + clear / static_cast<float>(slides), areas);
   }
+  if (CloserInsideTheRoomOfOthers(_point.position, point.position, keeping)) return;
   StandAt(point);
 }
 
@@ -114,7 +142,49 @@ void NavAgent::Warp(const Vec3& position) {
   velocity = Vec3(0);
   Owner().SetPosition(position);
   _meshId = 0;
-  Attach();
+  NavMesh* mesh = Attach();
+  if (!mesh) return;
+  if (!othersGiveWay) return LandClearOfThoseGivenWay(*mesh);
+  for (const Ref<NavAgent>& other : agents) {
+    if (other.Get() != this && other->Attach() == mesh) other->LandClearOfThoseGivenWay(*mesh);
+  }
+}
+
+const NavAgent* NavAgent::GivenWayWhoseRoomHolds(const Vec3& position) const {
+  for (const Ref<NavAgent>& other : givenWay) {
+    if (!MustKeepClearOf(other, Keeping::ClearOfThoseGivenWay)) continue;
+    if (LevelDistance(position, other->_point.position) < radius + other->radius) return other.Get();
+  }
+  return nullptr;
+}
+
+// Just outside their room, as near the place where it stands as the ground allows. Where there is no such
+// ground, it steps out as it walks.
+void NavAgent::LandClearOfThoseGivenWay(NavMesh& mesh) {
+  constexpr int kTries = 16;
+  const NavAgent* other = GivenWayWhoseRoomHolds(_point.position);
+  if (!other) return;
+  const Vec3 apart = Level(_point.position - other->_point.position);
+  const Vec3 away = glm::length(apart) > 0 ? Normalized(apart) : kRight;
+  const float room = radius + other->radius + kArrivalDistance;
+  for (int i = 0; i < kTries; ++i) {
+    // Straight away from them first, then a little further round each way in turn.
+    const float degrees = 360.0f / kTries * static_cast<float>((i + 1) / 2) * (i % 2 == 0 ? 1.0f : -1.0f);
+    const Vec3 wanted = other->_point.position + AngleAxis(degrees, kUp) * away * room;
+    const NavPoint point = mesh.Slide(_point, wanted, UsableAreas(mesh));
+    if (LevelDistance(point.position, wanted) < kArrivalDistance && !GivenWayWhoseRoomHolds(point.position))
+      return StandAt(point);
+  }
+}
+
+// One who could not land clear of them, or stood where they were put while this was disabled, makes way.
+void NavAgent::StepOutOfTheWay(float seconds) {
+  const NavAgent* other = GivenWayWhoseRoomHolds(_point.position);
+  if (!other) return;
+  const Vec3 apart = Level(_point.position - other->_point.position);
+  const float distance = glm::length(apart);
+  const Vec3 away = distance > 0 ? apart / distance : kRight;
+  Step(away * std::min(speed * seconds, radius + other->radius - distance), Keeping::ClearOfThoseGivenWay);
 }
 
 NavMesh* NavAgent::Attach() {
@@ -147,15 +217,17 @@ void NavAgent::Plan(NavMesh& mesh) {
 void NavAgent::Walk(float seconds) {
   NavMesh* mesh = Attach();
   if (!mesh || seconds <= 0) return;
+  StepOutOfTheWay(seconds);
   if (HasPath()) KeepPathClear(*mesh, seconds);
   if (HasPath() && HasArrived()) ClearPath();
 
   const bool walking = HasPath() && !isStopped;
-  velocity = MoveTowards(velocity, walking ? WantedVelocity() : Vec3(0), acceleration * seconds);
+  velocity = MoveTowards(velocity, walking ? WantedVelocity(*mesh) : Vec3(0), acceleration * seconds);
   if (velocity == Vec3(0)) return;
   const Vec3 before = _point.position;
   // A long frame must not carry it past the corner that it is making for.
-  Step(ClampLength(velocity * seconds, walking ? LevelDistance(before, _corners.front()) : kInfinity));
+  Step(ClampLength(velocity * seconds, walking ? LevelDistance(before, _corners.front()) : kInfinity),
+       Keeping::ClearOfThoseGivenWay);
   if (!walking) velocity = ClampLength(velocity, LevelDistance(before, _point.position) / seconds);
   if (walking && steersRotation && glm::length(velocity) > kStandingSpeed) {
     Owner().SetRotation(
@@ -193,15 +265,16 @@ bool NavAgent::HasArrived() const {
              });
 }
 
-Vec3 NavAgent::WantedVelocity() const {
+Vec3 NavAgent::WantedVelocity(NavMesh& mesh) const {
   // Brakes at half its strength, which leaves some for steering.
   const float brakingSpeed = std::sqrt(acceleration * std::max(RemainingDistance() - stoppingDistance, 0.0f));
-  return AroundOthers(Normalized(Level(_corners.front() - _point.position))) * std::min(speed, brakingSpeed);
+  return AroundOthers(mesh, Normalized(Level(_corners.front() - _point.position))) *
+         std::min(speed, brakingSpeed);
 }
 
 // Only ever bends the heading sideways. Where there is no room to pass, agents brush through each other
 // rather than jam.
-Vec3 NavAgent::AroundOthers(const Vec3& heading) const {
+Vec3 NavAgent::AroundOthers(NavMesh& mesh, const Vec3& heading) const {
   constexpr float kStrongestSwerve = 1.6f;
   const Vec3 right = glm::cross(kUp, heading);
   const float lookAhead = std::min(kAvoidanceDistance + radius, RemainingDistance());
@@ -211,8 +284,13 @@ Vec3 NavAgent::AroundOthers(const Vec3& heading) const {
     const float ahead = glm::dot(offset, heading), aside = glm::dot(offset, right);
     const float room = radius + other->radius;
     if (other.Get() == this || ahead < -room / 2 || ahead > lookAhead || std::abs(aside) > room) continue;
-    // Dead ahead, both keep right.
-    const float side = aside > kArrivalDistance ? -1.0f : 1.0f;
+    // Dead ahead, both keep right; but one who gives way goes round on a side where there is ground.
+    float side = aside > kArrivalDistance ? -1.0f : 1.0f;
+    const Vec3 passing = other->_point.position + right * side * (room + kArrivalDistance);
+    if (MustKeepClearOf(other, Keeping::ClearOfThoseGivenWay) &&
+        !mesh.CanWalkStraight(other->_point, passing, UsableAreas(mesh))) {
+      side = -side;
+    }
     const float inTheWay = std::sqrt(1 - std::abs(aside) / room);
     swerve +=
         side * kStrongestSwerve * inTheWay * (1 - std::max(ahead, 0.0f) / (kAvoidanceDistance + radius));

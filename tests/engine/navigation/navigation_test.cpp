@@ -150,6 +150,43 @@ TEST_F(NavigationTest, MoveStopsShortOfAnotherAndSlidesPastThem) {
   EXPECT_GT(glm::distance(At(walker), At(standing)), 1) << "it steps out of them";
 }
 
+// The player, to whom the others give way: one who walks goes round him, also along a shore that hems it in;
+// one who is put in his room lands outside it, also while he is disabled for a frame after a jump; and one
+// who stands where he lands makes way at once.
+TEST_F(NavigationTest, OthersKeepOutOfTheRoomOfOneToWhomTheyGiveWay) {
+  const Ref<NavAgent> player =
+      Spawn("[{name: Player, NavAgent: {radius: 1.3, othersGiveWay: true}}]")->Get<NavAgent>();
+  const Vec3 shore(0, 1, -kShore + 0.5f);
+  player->Warp(shore);
+  const Ref<NavAgent> other = AddAgent(shore - Vec3(7, 0, 0));
+  const float room = player->radius + other->radius;
+  const auto apart = [&] { return glm::length((At(other) - At(player)) * Vec3(1, 0, 1)); };
+
+  other->SetDestination(shore + Vec3(7, 0, 0));
+  float closest = kInfinity;
+  while (other->HasPath() && GameTime::Now() < 10) {
+    Playtest::Step();
+    closest = std::min(closest, apart());
+  }
+  EXPECT_GE(closest, room - 0.01f) << "walking by";
+  EXPECT_LT(glm::distance(At(other), other->Destination()), 0.2f) << "it gets round him";
+
+  for (const bool disabled : {false, true}) {
+    player->Warp(shore);
+    player->SetEnabled(!disabled);
+    other->Warp(At(player) + Vec3(0.3f, 0, 0.1f));
+    EXPECT_NEAR(apart(), room, 0.1f) << "put there, disabled: " << disabled;
+    player->SetEnabled(true);
+  }
+
+  const Vec3 standing(5, 1, -4);
+  other->Warp(standing);
+  player->Warp(standing + Vec3(0, 0, 0.2f));
+  EXPECT_NEAR(apart(), room, 0.1f) << "landed on";
+  Playtest::Wait(1);
+  EXPECT_GE(apart(), room - 0.01f);
+}
+
 TEST_F(NavigationTest, CrowdsCrossANarrowBridgeBothWays) {
   std::vector<Ref<NavAgent>> agents;
   for (int i = 0; i < 16; ++i) {

@@ -59,9 +59,11 @@ class WorldLayout : public testing::TestWithParam<const char*> {
   }
 
   // From the start, as a player who was at this stage when the game was closed.
-  void EnterTheTutorial(int stage, const std::string& fishingState = "{}") {
+  void EnterTheTutorial(int stage, const std::string& fishingState = "{}",
+                        uint64_t seed = Playtest::DefaultSeed()) {
     Playtest::Options options = NewInstall();
     options.size = GetParam();
+    options.seed = seed;
     WriteSave(options, "TesselPrivacyDataObject", R"({"TOSAgreed":true})");
     WriteSave(options, "TesselTutorialDataObject", fmt::format(R"({{"TutorialStage":{}}})", stage));
     WriteSave(options, FishingGameManager::TESSEL_SAVE_FILE_NAME, fishingState);
@@ -345,19 +347,55 @@ void WatchTheFishersNearThePlayer() {
 }
 const FrameSystem kWatchTheFishers(FramePhase::Follow, &WatchTheFishersNearThePlayer);
 
-// Through the tutorial's duel and its end, and then in free play: no fisher ever stands in the player.
+// How long a fight keeps the player and the fishers standing: as the catalogue has it, or every fish as long
+// as its strongest or its weakest.
+enum class Fights { AsTheyAre, AsTheStrongest, AsTheWeakest };
+
+void EveryFishFights(Fights fights) {
+  if (fights == Fights::AsTheyAre) return;
+  const auto& catalogue = World::State()->GetFishWrapperScriptable()->FishItemConfigs();
+  const auto byHp = [](const auto& entry) { return entry.second->HP; };
+  const auto& [modelId, model] = fights == Fights::AsTheStrongest ? std::ranges::max(catalogue, {}, byHp)
+                                                                  : std::ranges::min(catalogue, {}, byHp);
+  const float hp = model->HP, pull = model->PullForce, width = model->TargetWidth,
+              glide = model->MovementTimer, escape = model->EscapeTime;
+  for (const auto& [id, species] : catalogue) {
+    species->HP = hp;
+    species->PullForce = pull;
+    species->TargetWidth = width;
+    species->MovementTimer = glide;
+    species->EscapeTime = escape;
+  }
+}
+
+// From before the tutorial's duel, whose start puts the player where a fisher may stand, through its end, and
+// then in free play: no fisher ever stands in the player, for each of three draws and the catalogue's
+// strongest and weakest fish.
 TEST_P(WorldLayout, OtherFishersKeepABodysWidthFromThePlayer) {
-  EnterTheTutorial(19);
-  nearest = {.watching = true};
-  nearestNow = "in the tutorial's duel";
-  Playtest::Run("bot tutorial 26");
-  nearestNow = "at the tutorial's end";
-  Playtest::Run("bot tutorial");
-  Picture("fishers-after-the-tutorial");
-  nearestNow = "in free play";
-  Playtest::Run("bot play 3");
-  nearest.watching = false;
-  EXPECT_GE(nearest.distance, kBodyWidth) << nearest.when;
+  const std::pair<int, Fights> draws[] = {
+      {0, Fights::AsTheyAre}, {1, Fights::AsTheStrongest}, {2, Fights::AsTheWeakest}};
+  for (const auto& [draw, fights] : draws) {
+    const uint64_t seed = Playtest::DefaultSeed() + draw;
+    SCOPED_TRACE(fmt::format("seed {}, fights {}", seed, int(fights)));
+    InOwnProcess([&] {
+      EnterTheTutorial(16, "{}", seed);
+      EveryFishFights(fights);
+      nearest = {.watching = true};
+      nearestNow = "before the tutorial's duel";
+      Playtest::Run("bot tutorial 19; wait 1");
+      if (draw == 0) Picture("fishers-at-the-tutorials-challenge");
+      Playtest::Run("bot tutorial 20");
+      nearestNow = "in the tutorial's duel";
+      Playtest::Run("bot tutorial 26");
+      nearestNow = "at the tutorial's end";
+      Playtest::Run("bot tutorial");
+      if (draw == 0) Picture("fishers-after-the-tutorial");
+      nearestNow = "in free play";
+      Playtest::Run("bot play 3");
+      nearest.watching = false;
+      EXPECT_GE(nearest.distance, kBodyWidth) << nearest.when;
+    });
+  }
 }
 
 // The longest name that can be typed, of the widest letters.

@@ -180,9 +180,11 @@ bool AdmireCatch(Bot& bot) {
   if (!game || !game->IsShowingCatch()) return false;
   const bool isRecord = FishingManager::Instance()->GetCurrentFishScript()->IsRecordFish();
   Playtest::Wait(kAdmiringSeconds);
-  if (bot.UsesKeyboard()) Playtest::Run("key Escape down; key Escape up; wait 0.1");
+  // Meanwhile the world may have been left, and the catching game with it: the fish is in the bag all the
+  // same.
+  if (game && bot.UsesKeyboard()) Playtest::Run("key Escape down; key Escape up; wait 0.1");
   // The tutorial takes only the button.
-  if (game->IsShowingCatch() && !Bot::Tap("OK")) return true;
+  if (game && game->IsShowingCatch() && !Bot::Tap("OK")) return true;
   bot.Achieved("fish caught");
   if (isRecord) bot.Achieved("records");
   return true;

@@ -89,6 +89,8 @@ bool ClaimDuelReward(Bot& bot) {
   if (!DuelManager::InstanceExists() || !DuelManager::Instance()->DuelAICharacter()) return false;
   if (PlayerCharacter::isDueling || !Bot::Find("ClaimDuel")) return false;
   Playtest::Wait(kReadingSeconds);
+  // Meanwhile the world, and the duel with it, may have been left.
+  if (!DuelManager::InstanceExists()) return true;
   const bool won = DuelManager::Instance()->IsPlayerWinner();
   if (Bot::Tap("ClaimDuel")) bot.Achieved(won ? kWon : kLost);
   return true;

@@ -62,6 +62,8 @@ bool TakeLesson(Bot& bot) {
   const Ref<FishingGameTutorialListener> tutorial = Scenes::Find<FishingGameTutorialListener>();
   if (!tutorial || TutorialManager::Instance()->IsTutorialCompleted()) return false;
   if (!IsCaptainSpeaking() && !FollowPointer(bot)) {
+    // An attempt to cast plays on, and the lesson may be over by then.
+    if (!tutorial) return true;
     if (PopupManager::Instance()->GetActivePopup()) return false;
     if (!FollowArrow(bot, tutorial->Owner()) && !Fish(bot)) Bot::Tap("CloseRoad");
   }

@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_inspector.h"
 #include "fishing/markets/fish_market.h"
 #include "fishing/player/nav_mesh_character_controller.h"
@@ -20,7 +21,10 @@ namespace Pelorix {
 
 namespace {
 
-const Vec2 kThumbShareOfScreen(0.44f, 0.22f);
+// Where a thumb goes down on the stick, which takes hold of any finger that no button or bubble takes: the
+// first of these that is free.
+constexpr Vec2 kThumbShareOfScreen[] = {{0.44f, 0.22f}, {0.25f, 0.22f}, {0.44f, 0.1f},
+                                        {0.7f, 0.35f},  {0.25f, 0.45f}, {0.5f, 0.6f}};
 constexpr float kFullPushShareOfWidth = 0.11f;
 // Enough to turn, too little to walk.
 constexpr float kTurningPush = 0.27f;
@@ -43,11 +47,25 @@ Vec3 PlayerPosition() { return PlayerCharacter::GetPlayerTransform()->Position()
 
 NavAreaMask OpenAreas() { return PlayerCharacter::CharacterController()->Owner().Get<NavAgent>()->areaMask; }
 
+// A place on the joystick where a finger would take hold of it: nothing lies over it there.
+std::optional<Vec2> ThumbPlace() {
+  for (const UiElement& element : UiInspector::Elements()) {
+    if (element.object->Name() != "Joystick") continue;
+    for (const Vec2& share : kThumbShareOfScreen) {
+      const Vec2 place = Screen::Size() * share;
+      const Ref<SceneObject> hit = PointerInput::HitAt(place);
+      if (element.pixels.Contains(place) && hit && hit->IsInside(*element.object)) return place;
+    }
+  }
+  return std::nullopt;
+}
+
 // A thumb on the joystick, or fingers on the arrow keys. It lets go when it goes out of scope.
 class Steering {
  public:
   explicit Steering(const Bot& bot)
-      : _keyboard(bot.UsesKeyboard()), _centre(Screen::Size() * kThumbShareOfScreen) {
+      : _keyboard(bot.UsesKeyboard()),
+        _centre(ThumbPlace().value_or(Screen::Size() * kThumbShareOfScreen[0])) {
     if (!_keyboard) Playtest::Press(_centre);
   }
 
@@ -144,9 +162,7 @@ bool CanWalk() {
       !PlayerCharacter::CharacterController()->IsMovementEnabled()) {
     return false;
   }
-  return std::ranges::any_of(UiInspector::Elements(), [](const UiElement& element) {
-    return element.object->Name() == "Joystick" && !element.covered;
-  });
+  return ThumbPlace().has_value();
 }
 
 bool CanBeWalkedTo(const Vec3& place) {

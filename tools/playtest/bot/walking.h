@@ -9,7 +9,7 @@ namespace Pelorix {
 
 class Bot;
 
-// Whether the player is in the world and free to move, with nothing over the joystick.
+// Whether the player is in the world and free to move, with room on the joystick for a thumb.
 bool CanWalk();
 // False for a place behind a locked gate.
 bool CanBeWalkedTo(const Vec3& place);
