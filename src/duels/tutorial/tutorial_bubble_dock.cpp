@@ -22,10 +22,6 @@ bool IsDialogOpen() {
   return popup && !popup->Owner().Get<PopupMenuBase>();
 }
 
-bool SavesNothing() {
-  return SaveGameManager::Instance() && SaveGameManager::Instance()->Trouble() != SaveTrouble::None;
-}
-
 void Fade(CanvasGroup& group, bool out) {
   group.SetAlpha(group.Alpha() + (out ? -1.0f : 1.0f) * GameTime::RealDelta() / kFadeSeconds);
 }
@@ -61,7 +57,7 @@ void TutorialBubbleDock::LateFrame() {
   const TutorialBubblePlace& place = CurrentPlace();
   const Vec2 anchor(0.5f, place.anchorY);
   _rect->SetAnchors(anchor, anchor);
-  const bool makesRoom = place.noticeHeight > 0 && SavesNothing();
+  const bool makesRoom = place.noticeHeight > 0 && SaveGameManager::SavesNothing();
   _rect->SetAnchoredPosition({0, makesRoom ? place.noticeY : place.y});
   _rect->SetSize(1, makesRoom ? place.noticeHeight : place.height);
 

@@ -138,6 +138,8 @@ void SaveGameManager::SetTrouble(SaveTrouble trouble) const {
   if (std::exchange(_trouble, trouble) != trouble) OnTroubleChanged.Raise();
 }
 
+bool SaveGameManager::SavesNothing() { return Instance() && Instance()->_trouble != SaveTrouble::None; }
+
 bool SaveGameManager::HoldsDataDirectory() { return !Instance() || !Instance()->_lockedOut; }
 
 void SaveGameManager::Register(const std::string& id, SaveFile file, bool forceResetFile,

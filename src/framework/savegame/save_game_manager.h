@@ -56,6 +56,9 @@ class SaveGameManager : public GenericManager<SaveGameManager> {
 
   // None while every change reaches the disk.
   SaveTrouble Trouble() const { return _trouble; }
+  // Whether some trouble stands, so that what is done now may not be kept; what makes room for the notice
+  // asks.
+  static bool SavesNothing();
   // Whether this copy of the game may write in the data directory: not while another copy may hold it. The
   // event journals and the other files that are only appended to ask this too.
   static bool HoldsDataDirectory();

@@ -31,10 +31,6 @@ const char* MessageOf(SaveTrouble trouble) {
   return "";
 }
 
-bool SavesNothing() {
-  return SaveGameManager::Instance() && SaveGameManager::Instance()->Trouble() != SaveTrouble::None;
-}
-
 // How much a place hides of what the player reads or touches there, other than the notice itself. A list or a
 // pager that takes a drag runs on under anything, and what lies under a popup or a page is not in sight. What
 // the tutorial dims is in sight, but it may give way where nothing else would.
@@ -159,7 +155,7 @@ void SaveNoticePlace::Disabling() {
   OnAskedChanged.Raise();
 }
 
-void SaveNoticePlace::KeepRoom() { MakeRoom(SavesNothing()); }
+void SaveNoticePlace::KeepRoom() { MakeRoom(SaveGameManager::SavesNothing()); }
 
 void SaveNoticePlace::MakeRoom(bool room) {
   if (room == _roomMade) return;

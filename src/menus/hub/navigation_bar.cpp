@@ -35,12 +35,8 @@ void NavigationBar::Enabling() {
   ListenWhileEnabled(SaveGameManager::OnTroubleChanged, &NavigationBar::SavingChanged);
 }
 
-bool NavigationBar::SavesNothing() {
-  return SaveGameManager::Instance() && SaveGameManager::Instance()->Trouble() != SaveTrouble::None;
-}
-
 void NavigationBar::SavingChanged() {
-  if (!SavesNothing()) {
+  if (!SaveGameManager::SavesNothing()) {
     CheckNotifications();
   } else if (_currentNotification != MenuIds::None) {
     // Its text comes back once the notice goes.
@@ -102,7 +98,7 @@ void NavigationBar::CheckNotifications() {
   for (const auto& [menu, text] : notifications) {
     if (menu == MenuHandler::ActiveMenu) {
       BadgeManager::Instance()->RemoveNavigationNotification(menu);
-    } else if (_currentNotification == MenuIds::None && !SavesNothing() &&
+    } else if (_currentNotification == MenuIds::None && !SaveGameManager::SavesNothing() &&
                std::ranges::count(_alreadyShownMessages, text) == 0) {
       ShowNotification(menu, text);
     }
@@ -130,7 +126,7 @@ void NavigationBar::MenuBecameActive(MenuIds menu) {
 }
 
 void NavigationBar::KeepLaneClear() {
-  const bool clear = _currentNotification != MenuIds::None || SavesNothing();
+  const bool clear = _currentNotification != MenuIds::None || SaveGameManager::SavesNothing();
   if (_laneKeptClear == clear || _pageEndBottoms.size() != _pageEnds.size()) return;
   _laneKeptClear = clear;
   for (size_t index = 0; index < _pageEnds.size(); ++index) {

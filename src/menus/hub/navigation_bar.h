@@ -32,7 +32,6 @@ class NavigationBar final : public Component {
   void CheckNotifications();
   void ShowNotification(MenuIds menu, const std::string& text);
   void MenuBecameActive(MenuIds menu);
-  static bool SavesNothing();
   void SavingChanged();
   void KeepLaneClear();
 
