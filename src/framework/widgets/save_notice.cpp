@@ -6,6 +6,7 @@
 #include "engine/ui/ui_inspector.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/savegame/save_game_manager.h"
+#include "framework/widgets/page_room.h"
 
 namespace Pelorix {
 namespace {
@@ -131,7 +132,8 @@ REGISTER_TYPE(SaveNoticePlace);
 void SaveNoticePlace::Describe(Type<SaveNoticePlace>& type) {
   type.Field("_place", &SaveNoticePlace::_place)
       .Optional("_room", &SaveNoticePlace::_room)
-      .Optional("_endHigher", &SaveNoticePlace::_endHigher);
+      .Optional("_endHigher", &SaveNoticePlace::_endHigher)
+      .Optional("_stepAside", &SaveNoticePlace::_stepAside);
 }
 
 std::string SaveNoticePlace::Asked() {
@@ -160,10 +162,7 @@ void SaveNoticePlace::KeepRoom() { MakeRoom(SaveGameManager::SavesNothing()); }
 void SaveNoticePlace::MakeRoom(bool room) {
   if (room == _roomMade) return;
   _roomMade = room;
-  for (const Ref<UiRect>& rect : _endHigher) {
-    // Gone with the popup that held it.
-    if (rect) rect->SetOffsetMin(rect->OffsetMin() + Vec2(0, room ? _room : -_room));
-  }
+  MakeRoomOnAPage(room, _room, _endHigher, _stepAside);
 }
 
 }  // namespace Pelorix

@@ -43,7 +43,8 @@ class SaveNotice : public Component {
 
 // Names the place, among those of the save notice, that suits this scene or popup best; the last one enabled
 // holds, and when it goes the one before it holds again. While the notice shows, it can make room for it:
-// the lists and frames that it names end higher by `_room` UI units, clear of the lane where the notice lies.
+// the lists and frames that it names end higher by `_room` UI units, clear of the lane where the notice lies,
+// and what it names to step aside, such as a page's title where the notice lies over it, is hidden.
 class SaveNoticePlace : public Component {
  public:
   static void Describe(Type<SaveNoticePlace>& type);
@@ -61,6 +62,7 @@ class SaveNoticePlace : public Component {
   std::string _place;
   float _room = 0;
   std::vector<Ref<UiRect>> _endHigher;
+  std::vector<Ref<SceneObject>> _stepAside;
   bool _roomMade = false;
 
   // Those enabled, in the order in which they were.

@@ -33,9 +33,9 @@ bool IsShown(const SceneObject& object) {
   return true;
 }
 
-// The ones that take precedence first, each kept unless it would lie over one that was kept before it. The
-// areas that markers leave clear come before them all.
-void MakeRoom(const std::vector<Ref<UIFollower>>& followers, std::vector<Rect> kept) {
+// The ones that take precedence first, each kept unless it would lie over one that was kept before it, or
+// over an area that it keeps clear.
+void MakeRoom(const std::vector<Ref<UIFollower>>& followers, const std::vector<MarkerFreeArea::Area>& areas) {
   struct Placed {
     Ref<UIFollower> follower;
     Rect footprint;
@@ -51,9 +51,13 @@ void MakeRoom(const std::vector<Ref<UIFollower>>& followers, std::vector<Rect> k
     return a.follower->Rank() != b.follower->Rank() ? a.follower->Rank() > b.follower->Rank()
                                                     : a.depth < b.depth;
   });
+  std::vector<Rect> kept;
   for (const Placed& candidate : placed) {
+    const auto over = [&](const Rect& rect) { return LiesOver(rect, candidate.footprint); };
     const bool inTheWay =
-        std::ranges::any_of(kept, [&](const Rect& rect) { return LiesOver(rect, candidate.footprint); });
+        std::ranges::any_of(kept, over) || std::ranges::any_of(areas, [&](const MarkerFreeArea::Area& area) {
+          return candidate.follower->KeepsClear(area) && over(area.pixels);
+        });
     if (inTheWay) {
       candidate.follower->GiveWay();
     } else {
@@ -64,7 +68,7 @@ void MakeRoom(const std::vector<Ref<UIFollower>>& followers, std::vector<Rect> k
 
 void MoveFollowers() {
   const std::vector<Ref<UIFollower>> followers(enabledFollowers);
-  const std::vector<Rect> freeAreas = MarkerFreeArea::Shown();
+  const std::vector<MarkerFreeArea::Area> freeAreas = MarkerFreeArea::Shown();
   for (const Ref<UIFollower>& follower : followers) {
     if (!follower) continue;
     Guarded(follower.Get(), [&] {
@@ -208,7 +212,7 @@ std::optional<Rect> UIFollower::FootprintAtItsPlace() const {
 
 void UIFollower::GiveWay() { _canvasGroup->SetAlpha(0); }
 
-void UIFollower::MoveAside(const std::vector<Rect>& areas) {
+void UIFollower::MoveAside(const std::vector<MarkerFreeArea::Area>& areas) {
   if (!_canvas) return;
   const float pixelsPerUnit = _canvas->PixelsPerUnit();
   if (pixelsPerUnit <= 0) return;
@@ -217,7 +221,9 @@ void UIFollower::MoveAside(const std::vector<Rect>& areas) {
   // A pointer that moves turns too, and may need another step.
   constexpr int kSteps = 3;
   const Rect inside = InsideBorders();
-  for (const Rect& area : areas) {
+  for (const MarkerFreeArea::Area& free : areas) {
+    if (!KeepsClear(free)) continue;
+    const Rect& area = free.pixels;
     for (int step = 0; step < kSteps; ++step) {
       const std::optional<Rect> own = Footprint();
       if (!own || !LiesOver(*own, area)) break;
@@ -296,13 +302,13 @@ Vec3 UIFollower::PointerRotation(Direction direction) const {
   }
 }
 
-void MarkerFreeArea::Describe(Type<MarkerFreeArea>&) {}
+void MarkerFreeArea::Describe(Type<MarkerFreeArea>& type) { type.Optional("_rank", &MarkerFreeArea::_rank); }
 
-std::vector<Rect> MarkerFreeArea::Shown() {
-  std::vector<Rect> shown;
+std::vector<MarkerFreeArea::Area> MarkerFreeArea::Shown() {
+  std::vector<Area> shown;
   for (const Ref<MarkerFreeArea>& area : enabledFreeAreas) {
     const UiRect* rect = area ? UiRect::On(area->Owner()) : nullptr;
-    if (rect && area->Owner().IsActiveInHierarchy()) shown.push_back(rect->ScreenRect());
+    if (rect && IsShown(area->Owner())) shown.push_back({rect->ScreenRect(), area->_rank});
   }
   return shown;
 }

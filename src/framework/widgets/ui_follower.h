@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -12,13 +13,37 @@ class Camera;
 class Canvas;
 class CanvasGroup;
 
+// Something on the screen that the markers must leave readable, such as a sign in the world: none of its rank
+// or below lies over its rectangle while it is shown, and not faded out.
+class MarkerFreeArea : public Component {
+ public:
+  struct Area {
+    Rect pixels;
+    int rank = 0;
+  };
+
+  static void Describe(Type<MarkerFreeArea>& type);
+
+  // Those that are shown now.
+  static std::vector<Area> Shown();
+
+ private:
+  void Enabling() override;
+  void Disabling() override;
+
+  // Markers of a higher rank may lie over it. All keep off it by default.
+  int _rank = std::numeric_limits<int>::max();
+};
+
 // A marker on a canvas that stays over something in the world. It can keep to the screen's edge and point the
 // way while that is out of sight. Its parent's pivot must be at the canvas's centre, and it does nothing
 // until it has a target, a canvas, a camera and a CanvasGroup of its own.
 //
 // Markers with a footprint make room for each other: where two would lie over each other, the one of lower
-// rank is hidden, and of two of one rank the one whose target is farther from the camera. They all leave a
-// MarkerFreeArea clear: one that lies over it is hidden, or goes round it when it `_movesAside`.
+// rank is hidden, and of two of one rank the one whose target is farther from the camera. They leave a
+// MarkerFreeArea clear, those of its rank and below: one that lies over it is hidden, or goes round it when
+// it
+// `_movesAside`.
 class UIFollower : public Component {
  public:
   NESTED_ENUM(Direction, None, Up, Right, Down, Left);
@@ -51,8 +76,10 @@ class UIFollower : public Component {
   void KeepClearOf(std::vector<Ref<SceneObject>> covers) { _keptClearOf = std::move(covers); }
   // Hides it for this frame, until the next Follow.
   void GiveWay();
-  // Moves it by the least that takes its footprint off each of these pixels, within its borders.
-  void MoveAside(const std::vector<Rect>& areas);
+  // Moves it by the least that takes its footprint off each of these that it keeps clear, within its borders.
+  void MoveAside(const std::vector<MarkerFreeArea::Area>& areas);
+  // Whether it keeps off this area.
+  bool KeepsClear(const MarkerFreeArea::Area& area) const { return _rank <= area.rank; }
   bool MovesAside() const { return _movesAside; }
   int Rank() const { return _rank; }
   // From the camera to the target; a marker without both is nearest.
@@ -114,20 +141,6 @@ class UIFollower : public Component {
   Ref<CanvasGroup> _canvasGroup;
   Direction _direction = Direction::None;
   bool _directionPointersVisible = true;
-};
-
-// Something on the screen that the markers must leave readable, such as a sign in the world: none lies over
-// its rectangle while it is shown.
-class MarkerFreeArea : public Component {
- public:
-  static void Describe(Type<MarkerFreeArea>& type);
-
-  // The pixels of those that are shown now.
-  static std::vector<Rect> Shown();
-
- private:
-  void Enabling() override;
-  void Disabling() override;
 };
 
 }  // namespace Pelorix

@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "duels/duel/duel_end_screen.h"
 #include "duels/duel_fixture.h"
@@ -1083,8 +1084,9 @@ TEST_P(WorldLayout, TheSaveNoticeHidesNeitherTheCaptainsWordsNorTheDuelsResult) 
   EnterHeld(options, GetParam(), "{}");
   Playtest::Run("start; wait 2");
   const Ref<SceneObject> speech = Scenes::Find<TutorialBubbleDock>()->Owner().Find("Speech");
-  // The lures page, the trophies, the duel's lures and its start, its result, and the first chest.
-  for (const int stage : {15, 17, 21, 22, 24, 26}) {
+  // The lures page, the trophies and their road, the duel's lures and its start, its result, the first chest
+  // and the lures page again.
+  for (const int stage : {15, 17, 18, 21, 22, 24, 26, 28}) {
     SCOPED_TRACE(stage);
     Playtest::Run(fmt::format("bot tutorial {}; wait 1.5", stage));
     ASSERT_EQ(int(CurrentTutorialStage()), stage);
@@ -1296,6 +1298,79 @@ TEST_P(WorldLayout, TheArrowAndTheTagLeaveTheMarketsSignReadable) {
   EXPECT_GT(signWatch.framesWithTheArrow, 0);
   EXPECT_EQ(signWatch.framesWithoutTheArrow, 0);
   EXPECT_THAT(signWatch.hidden, testing::IsEmpty());
+}
+
+// What the captain's words lay over, in the frames of a whole tutorial: each thing once, with when it was.
+struct WordsWatch {
+  bool watching = false;
+  int frame = 0;
+  int looks = 0;
+  // What lay under them at the last look.
+  std::set<std::string> under;
+  std::map<std::string, std::string> hidden;
+};
+WordsWatch wordsWatch;
+
+void WatchTheCaptainsWords() {
+  // Four looks a second are enough to meet whatever stays.
+  if (!wordsWatch.watching || ++wordsWatch.frame % (Playtest::kFramesPerSecond / 4) != 0) return;
+  std::set<std::string> under;
+  const auto look = [&] {
+    const Ref<TutorialBubbleDock> dock = Scenes::Find<TutorialBubbleDock>();
+    const Ref<SceneObject> speech = dock ? dock->Owner().Find("Speech") : nullptr;
+    // While they fade, for a dialog or a menu that opens over them, they are on their way.
+    if (!speech || !speech->IsActiveInHierarchy() || dock->Owner().Get<CanvasGroup>()->Alpha() < 1) return;
+    ++wordsWatch.looks;
+    const Rect words = ScreenRectOf(*speech);
+    for (const UiElement& element : UiInspector::Elements(speech.Get())) {
+      // What the tutorial dims waits for the words to go; a list that takes a drag runs on under them.
+      if (!element.InSight() || element.dimmed || element.kind == UiElement::Kind::Drag ||
+          !LiesOver(words, element.pixels))
+        continue;
+      const std::string path = element.object->Path();
+      under.insert(path);
+      // What only passes under them, as a panel springs in or the veil moves to the next target, hides
+      // nothing.
+      if (!wordsWatch.under.contains(path) || wordsWatch.hidden.contains(path)) continue;
+      wordsWatch.hidden[path] =
+          fmt::format("\"{}\" at stage {} under \"{}\"", element.text, EnumName(CurrentTutorialStage()),
+                      speech->Find("Balloon/Words")->Get<Text>()->PlainText());
+    }
+  };
+  look();
+  wordsWatch.under = std::move(under);
+}
+const FrameSystem kWatchTheCaptainsWords(FramePhase::Layout, &WatchTheCaptainsWords, 1000);
+
+void WatchTheCaptainsWordsThroughTheTutorial() {
+  wordsWatch = {.watching = true};
+  Playtest::Run("bot tutorial");
+  wordsWatch.watching = false;
+  EXPECT_EQ(CurrentTutorialStage(), TutorialStepIds::Step29);
+  EXPECT_GT(wordsWatch.looks, 0);
+  for (const auto& [path, when] : wordsWatch.hidden) ADD_FAILURE() << path << " " << when;
+}
+
+// All through the tutorial, whatever the draw, the captain's words lie over nothing that the player reads or
+// touches, but what the tutorial dims while he speaks: the names over the fishers keep off them, and the
+// pages make room. So too while the notice that nothing is saved shows, which moves them on some pages.
+TEST_P(WorldLayout, TheCaptainsWordsHideNothingThatTheTutorialLeavesInSight) {
+  for (int draw = 0; draw < kDraws; ++draw) {
+    const uint64_t seed = Playtest::DefaultSeed() + draw;
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    InOwnProcess([&] {
+      EnterTheTutorial(0, "{}", seed);
+      WatchTheCaptainsWordsThroughTheTutorial();
+    });
+  }
+  SCOPED_TRACE("nothing is saved");
+  InOwnProcess([&] {
+    Playtest::Options options = NewInstall();
+    WriteSave(options, "TesselPrivacyDataObject", R"({"TOSAgreed":true})");
+    EnterHeld(options, GetParam(), "{}");
+    Playtest::Run("start; wait 2");
+    WatchTheCaptainsWordsThroughTheTutorial();
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Size, WorldLayout, testing::Values("540x960", "540x1200", "1280x720"),

@@ -232,12 +232,14 @@ TEST(Widgets, AFollowerThatKeepsWholeSlidesInFromASideAndHidesOnlyUnderItsCovers
 TEST(Widgets, FollowersLeaveASignClearGoingRoundItOrGivingWay) {
   Playtest::Prepare({});
   // The sign is 400 by 100 units in the middle, and a unit of the world is 80 of the screen. The pointer
-  // keeps 40 units above the middle at the most.
+  // keeps 40 units above the middle at the most. The words below, of a lower rank than the pointer, are kept
+  // clear only by the tag.
   Spawn(R"(
 - name: Hud
   Canvas: {}
   children:
     - {name: Sign, UiRect: {size: [400, 100]}, MarkerFreeArea: {}}
+    - {name: Words, UiRect: {at: [0, -300], size: [400, 100]}, CanvasGroup: {}, MarkerFreeArea: {_rank: 1}}
     - name: Pointer
       UiRect: {}
       CanvasGroup: {}
@@ -266,16 +268,25 @@ TEST(Widgets, FollowersLeaveASignClearGoingRoundItOrGivingWay) {
     // Where the pointer goes, to the nearest ten units.
     Vec2 pointerAt;
     float tagAlpha;
+    float wordsAlpha = 1;
   } cases[] = {
       {"over the sign's bottom: below it", {0, -0.25f}, {0, -6}, true, {0, -90}, 1},
       {"over its left end: past that end", {-3, 0}, {0, -6}, true, {-310, 0}, 1},
       {"where the nearest way is past its border: another", {0, 3}, {0, -6}, true, {0, -90}, 1},
       {"the tag over the sign gives way", {0, -6}, {1, 0}, true, {0, -480}, 0},
       {"a sign put away leaves them be", {-3, 0}, {1, 0}, false, {-240, 0}, 1},
+      {"over the words the tag gives way, the pointer stays",
+       {-2, -3.75f},
+       {2, -3.75f},
+       false,
+       {-160, -300},
+       0},
+      {"words faded out leave the tag be", {-2, -3.75f}, {2, -3.75f}, false, {-160, -300}, 1, 0},
   };
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.what);
     sign->SetActive(expected.signShown);
+    Scenes::FindNamed("Words")->Get<CanvasGroup>()->SetAlpha(expected.wordsAlpha);
     Scenes::FindNamed("ForPointer")->SetPosition(Vec3(expected.pointer, 10));
     Scenes::FindNamed("ForTag")->SetPosition(Vec3(expected.tag, 10));
     Playtest::Step();
