@@ -261,7 +261,7 @@ void FishingGameTutorialListener::BeginLesson(TutorialStepIds step, TutorialStep
       return ShowTapFinger(_anchorCenter, kChallengeOffset);
     case Step26:
       _chestsSlideMenu->Open();
-      return ShowTapFinger(_anchorTopCenter, kChestOffset + SideMargin());
+      return ShowTapFinger(_anchorTopCenter, kChestOffset + SideMargin(), true);
     case Step0:
     case Step16:
     case Step18:
@@ -318,12 +318,11 @@ Routine FishingGameTutorialListener::MessageCloseTime(TutorialUIObjectItem step)
   }
 }
 
-void FishingGameTutorialListener::ShowTapFinger(const Vec2& anchor, const Vec2& offset) {
+void FishingGameTutorialListener::ShowTapFinger(const Vec2& anchor, const Vec2& offset, bool fromTheLeft) {
   if (!_tutorialTapFinger) return;
   _tutorialTapFinger->SetAnchors(anchor, anchor);
   _tutorialTapFinger->SetAnchoredPosition(offset);
-  // The hand lies to the right of its fingertip, so at the right edge it points from the left instead.
-  _tutorialTapFinger->Owner().SetLocalScale(Vec3(anchor.x > 0.5f ? -1 : 1, 1, 1));
+  _tutorialTapFinger->Owner().SetLocalScale(Vec3(fromTheLeft || anchor.x > 0.5f ? -1 : 1, 1, 1));
   _tutorialTapFinger->Owner().SetActive(true);
 }
 

@@ -54,7 +54,9 @@ class FishingGameTutorialListener final : public Component {
   void ShowBubble(const std::string& localizationKey);
   void HideBubble();
   Routine MessageCloseTime(TutorialUIObjectItem step);
-  void ShowTapFinger(const Vec2& anchor, const Vec2& offset);
+  // The hand lies to the right of its fingertip: at the right edge, and on the first of a row, whose next
+  // lies to its right, it points from the left instead.
+  void ShowTapFinger(const Vec2& anchor, const Vec2& offset, bool fromTheLeft = false);
   void HideTapFinger();
   Vec2 SideMargin() const;
 

@@ -1034,6 +1034,15 @@ TEST_P(WorldLayout, TheChestRowStaysOnTheScreenWhileTheTutorialPointsAtIt) {
   ASSERT_TRUE(pointed);
   const Ref<SceneObject> first = row->Find("Slot1");
   EXPECT_TRUE(ScreenRectOf(*first).Contains(pointed->pixels.Center())) << pointed->object->Path();
+  // The hand that points at it lies over none of the others.
+  const Ref<SceneObject> hand = Scenes::Find<FishingGameTutorialListener>()
+                                    ->Owner()
+                                    .FindDescendant("TapFinger")
+                                    ->FindDescendant("Hand");
+  for (const Ref<SceneObject>& slot : row->Children()) {
+    if (slot != first)
+      EXPECT_FALSE(LiesOver(ScreenRectOf(*hand), ScreenRectOf(*slot))) << "the hand over " << slot->Path();
+  }
   const Rect screen{Vec2(0), Screen::Size()};
   const auto onScreen = [&](const Rect& rect) {
     return screen.Contains(rect.min) && screen.Contains(rect.max);
