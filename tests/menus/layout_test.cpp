@@ -320,6 +320,24 @@ TEST_P(MenuLayout, TheSaveNoticeLiesClearOfThePagesTheBarsAndThePopupsButtons) {
   EXPECT_TRUE(UiInspector::ShowsText("It's yours!"));
 }
 
+// The trophy road fills the screen: while another copy holds the saves, the notice lies where the road's
+// title is, which steps aside, and hides nothing that the road shows, its boat and its Close the least.
+TEST_P(MenuLayout, OnTheTrophyRoadTheSaveNoticeTakesTheTitlesPlace) {
+  const Playtest::Options options = At(AfterTutorial());
+  HoldTheDataDirectory(options);
+  StartGame(options);
+  Playtest::Wait(2);
+  // Past the boat's sailing to the trophies won, and the notice's settling.
+  Playtest::Run("tap Road/TrophyRoadButton; wait 6");
+  TakePicture("save_notice_trophy_road");
+  const Ref<SceneObject> road = Scenes::FindNamed("TrophyRoad");
+  ASSERT_TRUE(road);
+  EXPECT_FALSE(road->Find("SafeArea/Banner")->IsActiveInHierarchy());
+  EXPECT_TRUE(UiInspector::ShowsText("Catch record fish to win trophies!"));
+  ExpectTheSaveNoticeHidesNothing("trophy road",
+                                  {road->Find("SafeArea/CloseRoad"), road->FindDescendant("Boat")});
+}
+
 // Over the main menu a reward's Claim lies in the notice's lane above the navigation bar: the notice makes
 // way.
 TEST_P(MenuLayout, TheSaveNoticeLiesClearOfARewardAndItsClaim) {

@@ -115,7 +115,12 @@ class Snapshot {
       return hit && hit > &item && Opacity(*hit) >= kFaintestVisible;
     };
     const bool balloon = BalloonOver(item, text->Owner(), pixels->Center());
-    const bool covered = over(HitUiItem(_items, pixels->Center())) || balloon;
+    // What takes a touch but is not drawn, such as a list's clear frame over a page, hides nothing: what is
+    // drawn behind it may.
+    const UiItem* hit = FrontUiItem(_items, pixels->Center(), [](const UiItem& each) {
+      return each.takesTouches && Opacity(each) >= kFaintestVisible;
+    });
+    const bool covered = over(hit) || balloon;
     return UiElement{.object = text->Owner(),
                      .text = text->PlainText(),
                      .pixels = *pixels,
