@@ -1157,6 +1157,65 @@ TEST_P(WorldLayout, TheSaveNoticeLiesClearOfTheWorldsPopups) {
   ExpectTheSaveNoticeHidesNothing("after the popups");
 }
 
+// The catch panel fills the middle of the screen from its title to its OK, whatever the fish: the notice
+// finds a place beside it, and on a wide window in a corner at its foot.
+TEST_P(WorldLayout, TheSaveNoticeLiesClearOfTheCatchPanel) {
+  EnterHeld(InTheWorld(), GetParam(), R"({"SinglePlayerFishCount":10})");
+  Playtest::Wait(1);
+  SendAllAway();
+  Bot bot;
+  const Ref<CatchingUI> game = Scenes::Find<CatchingUI>();
+  for (const Extreme& fish : TheCataloguesExtremes()) {
+    SCOPED_TRACE(fmt::format("the {} fish", fish.name));
+    BitesBring(fish);
+    Playtest::Until("the cast button", CanCast, 5);
+    ASSERT_TRUE(AimAndCast(bot));
+    Playtest::Until("a bite", [&] { return game->IsPlaying(); }, 20);
+    Playtest::Wait(0.5);
+    ReelIn(bot);
+    Playtest::Until("the catch panel", [&] { return game->IsShowingCatch(); }, 5);
+    // Past the points' count and the notice's settling.
+    Playtest::Wait(4);
+    Picture(fmt::format("save-notice-catch-{}", fish.name));
+    const Ref<SceneObject> frame = Scenes::FindNamed("CatchInfo")->FindDescendant("Frame");
+    ExpectTheSaveNoticeHidesNothing(fish.name,
+                                    {frame->FindDescendant("Ribbon"), frame->FindDescendant("Claim")});
+    Playtest::Run("tap OK; wait 1");
+  }
+}
+
+// While the other fishers walk by, their names keep off the notice, which keeps its place rather than go
+// after each of them.
+TEST_P(WorldLayout, TheSaveNoticeKeepsItsPlaceWhileFishersWalkBy) {
+  constexpr int kFrames = 20 * Playtest::kFramesPerSecond;
+  for (int draw = 0; draw < kDraws; ++draw) {
+    const uint64_t seed = Playtest::DefaultSeed() + draw;
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    InOwnProcess([&] {
+      // Through the tutorial to its free fishing, where they come to fish beside the player.
+      Playtest::Options options = NewInstall();
+      options.seed = seed;
+      WriteSave(options, "TesselPrivacyDataObject", R"({"TOSAgreed":true})");
+      EnterHeld(options, GetParam(), "{}");
+      Playtest::Run("start; wait 2; bot tutorial 13; wait 1");
+      const Ref<SceneObject> panel = Scenes::FindNamed("SaveNotice")->FindDescendant("Panel");
+      const Ref<SceneObject> place = panel->Parent();
+      int tagsShown = 0;
+      for (int frame = 0; frame < kFrames; ++frame) {
+        Playtest::Step();
+        ASSERT_EQ(panel->Parent(), place) << "moved at frame " << frame;
+        const Rect notice = ScreenRectOf(*panel);
+        for (const auto& [path, rect] : ShownOverlays()) {
+          if (path.find("NameTags/") == std::string::npos) continue;
+          ++tagsShown;
+          EXPECT_FALSE(LiesOver(notice, rect)) << path << " at frame " << frame;
+        }
+      }
+      EXPECT_GT(tagsShown, 0) << "the fishers' names";
+    });
+  }
+}
+
 TEST_P(WorldLayout, TheSaveNoticeLiesClearOfTheFullBagsBannerAndThePlayersTag) {
   // Seconds in which the camera comes to rest on the aim, which it follows lazily.
   constexpr double kFramingSeconds = 8;
