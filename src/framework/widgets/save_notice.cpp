@@ -7,6 +7,7 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/savegame/save_game_manager.h"
 #include "framework/widgets/page_room.h"
+#include "framework/widgets/ui_follower.h"
 
 namespace Pelorix {
 namespace {
@@ -34,11 +35,16 @@ const char* MessageOf(SaveTrouble trouble) {
 
 // How much a place hides of what the player reads or touches there, other than the notice itself. A list or a
 // pager that takes a drag runs on under anything, and what lies under a popup or a page is not in sight. What
-// the tutorial dims is in sight, but it may give way where nothing else would.
+// the tutorial dims is in sight, but it may give way where nothing else would. A marker that leads the way,
+// and where it leads, are left in sight too.
 enum class Hides { Nothing, Dimmed, Something };
 
-Hides WhatItHides(SceneObject& place, const std::vector<UiElement>& shown) {
+Hides WhatItHides(SceneObject& place, const std::vector<UiElement>& shown,
+                  const std::vector<Rect>& leftInSight) {
   const Rect area = UiRect::Of(place).ScreenRect();
+  if (std::ranges::any_of(leftInSight,
+                          [&](const Rect& each) { return Overlap(area, each, kTouchingPixels); }))
+    return Hides::Something;
   Hides hides = Hides::Nothing;
   for (const UiElement& element : shown) {
     if (!element.InSight() || element.kind == UiElement::Kind::Drag ||
@@ -90,13 +96,14 @@ void SaveNotice::MoveTo(const Ref<SceneObject>& place) {
 void SaveNotice::LateFrame() {
   if (_places.empty() || !_panel->IsActiveInHierarchy()) return;
   const std::vector<UiElement> shown = UiInspector::Elements(&Owner());
+  const std::vector<Rect> leftInSight = UIFollower::LeftInSight();
   const Ref<SceneObject> now = _panel->Parent();
-  const Hides hidesNow = WhatItHides(*now, shown);
+  const Hides hidesNow = WhatItHides(*now, shown, leftInSight);
   // The first of the places that hide the least.
   Ref<SceneObject> best;
   Hides hidesBest = Hides::Something;
   for (const Ref<SceneObject>& place : Preferred()) {
-    const Hides hides = place == now ? hidesNow : WhatItHides(*place, shown);
+    const Hides hides = place == now ? hidesNow : WhatItHides(*place, shown, leftInSight);
     if (!best || hides < hidesBest) {
       best = place;
       hidesBest = hides;

@@ -113,7 +113,8 @@ void UIFollower::Describe(Type<UIFollower>& type) {
       .Field("_footprint", &UIFollower::_footprint)
       .Field("_keptClearOf", &UIFollower::_keptClearOf)
       .Field("_rank", &UIFollower::_rank)
-      .Field("_movesAside", &UIFollower::_movesAside);
+      .Field("_movesAside", &UIFollower::_movesAside)
+      .Optional("_targetRoom", &UIFollower::_targetRoom);
 }
 
 void UIFollower::Check(ContentCheck& check) const {
@@ -211,6 +212,23 @@ std::optional<Rect> UIFollower::FootprintAtItsPlace() const {
 }
 
 void UIFollower::GiveWay() { _canvasGroup->SetAlpha(0); }
+
+std::vector<Rect> UIFollower::LeftInSight() {
+  std::vector<Rect> left;
+  for (const Ref<UIFollower>& follower : enabledFollowers) {
+    if (!follower || follower->_targetRoom == Vec2(0) || !follower->_canvas || !follower->_worldCamera)
+      continue;
+    const std::optional<Rect> footprint = follower->Footprint();
+    if (!footprint) continue;
+    left.push_back(*footprint);
+    const Vec3 target = follower->_worldCamera->WorldToScreen(follower->_target->Position());
+    // Behind the camera it is nowhere on the screen.
+    if (target.z <= 0) continue;
+    const Vec2 half = follower->_targetRoom * follower->_canvas->PixelsPerUnit() / 2.0f;
+    left.push_back({Vec2(target) - half, Vec2(target) + half});
+  }
+  return left;
+}
 
 void UIFollower::MoveAside(const std::vector<MarkerFreeArea::Area>& areas) {
   if (!_canvas) return;

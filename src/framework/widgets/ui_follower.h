@@ -81,6 +81,9 @@ class UIFollower : public Component {
   // Whether it keeps off this area.
   bool KeepsClear(const MarkerFreeArea::Area& area) const { return _rank <= area.rank; }
   bool MovesAside() const { return _movesAside; }
+  // The pixels that what covers the screen, such as the notice that nothing is saved, leaves in sight: the
+  // footprints of the shown markers that lead the way, and the room round their targets on the screen.
+  static std::vector<Rect> LeftInSight();
   int Rank() const { return _rank; }
   // From the camera to the target; a marker without both is nearest.
   float Depth() const;
@@ -137,6 +140,9 @@ class UIFollower : public Component {
   // Each with a rectangle.
   std::vector<Ref<SceneObject>> _keptClearOf;
   bool _movesAside = false;
+  // For a marker that leads the way: the room round its target, in UI units, that is left in sight with its
+  // footprint. None where it is zero.
+  Vec2 _targetRoom{0};
 
   Ref<CanvasGroup> _canvasGroup;
   Direction _direction = Direction::None;

@@ -1255,20 +1255,25 @@ TEST_P(WorldLayout, TheCaptainsLastWordsMakeWayForTheMenu) {
   EXPECT_GT(seen, 0) << "the menu";
 }
 
-// Whether the captain stood in front of where the arrow leads, in each frame of the walk there.
+// Whether the captain, or the notice that nothing is saved, stood in front of where the arrow leads, in each
+// frame of the walk there.
 struct ArrowWatch {
   bool watching = false;
   int framesInSight = 0;
   std::string hidden;
+  // The frames in a row in which the notice has lain over the arrow or where it leads. It moves in the frame
+  // after, and springs in as it does.
+  int noticeOver = 0;
+  std::string hiddenByTheNotice;
 };
 ArrowWatch arrowWatch;
 
 void WatchWhereTheArrowLeads() {
   if (!arrowWatch.watching || !Camera::Main()) return;
+  constexpr int kFramesToMove = 10;
   const Ref<FishingGameTutorialListener> tutorial = Scenes::Find<FishingGameTutorialListener>();
   const Ref<UIFollower> arrow = tutorial ? tutorial->Owner().GetInChildren<UIFollower>() : nullptr;
-  const std::optional<Rect> bubble = CaptainsBubble();
-  if (!arrow || !arrow->Target() || !bubble) return;
+  if (!arrow || !arrow->Target()) return;
   // The pad or the gate, and a little round it.
   constexpr float kAroundPixels = 24;
   const Vec3 pixel = Camera::Main()->WorldToScreen(arrow->Target()->Position());
@@ -1276,12 +1281,44 @@ void WatchWhereTheArrowLeads() {
   const Rect screen{Vec2(0), Screen::Size()};
   if (pixel.z <= 0 || !screen.Contains(Vec2(pixel))) return;
   ++arrowWatch.framesInSight;
-  if (arrowWatch.hidden.empty() && Overlap(*bubble, target))
+  const std::optional<Rect> bubble = CaptainsBubble();
+  if (bubble && arrowWatch.hidden.empty() && Overlap(*bubble, target))
     arrowWatch.hidden =
         fmt::format("{} at {:.0f}, {:.0f} under the captain at stage {}", arrow->Target()->Path(), pixel.x,
                     pixel.y, EnumName(CurrentTutorialStage()));
+  const std::optional<SaveNoticeShown> notice = ShownSaveNotice();
+  const Ref<SceneObject> shaft = arrow->Owner().Find("Heading/Shaft");
+  const bool over = notice && (LiesOver(notice->pixels, target) ||
+                               (IsShown(*shaft) && LiesOver(notice->pixels, ScreenRectOf(*shaft))));
+  arrowWatch.noticeOver = over ? arrowWatch.noticeOver + 1 : 0;
+  if (arrowWatch.noticeOver > kFramesToMove && arrowWatch.hiddenByTheNotice.empty())
+    arrowWatch.hiddenByTheNotice =
+        fmt::format("{} at {:.0f}, {:.0f} or the arrow under the notice at stage {}", arrow->Target()->Path(),
+                    pixel.x, pixel.y, EnumName(CurrentTutorialStage()));
 }
 const FrameSystem kWatchWhereTheArrowLeads(FramePhase::Layout, &WatchWhereTheArrowLeads, 1000);
+
+// While nothing is saved, the notice leaves the arrow and where it leads in sight, to the market and on to
+// the bridge, wherever the walk takes them on the screen.
+TEST_P(WorldLayout, TheSaveNoticeLeavesWhereTheArrowLeadsInSight) {
+  Playtest::Options options = NewInstall();
+  WriteSave(options, "TesselPrivacyDataObject", R"({"TOSAgreed":true})");
+  WriteSave(options, "TesselTutorialDataObject", R"({"TutorialStage":11})");
+  EnterHeld(
+      options, GetParam(),
+      R"({"FishInBag":[{"FishId":1,"Weight":0.2},{"FishId":2,"Weight":0.3}],"SinglePlayerFishCount":2})");
+  Playtest::Run("start; wait 2");
+  ASSERT_EQ(CurrentTutorialStage(), TutorialStepIds::Step11);
+  arrowWatch = {.watching = true};
+  Playtest::Run("wait 1");
+  Picture("save-notice-to-the-market");
+  Playtest::Run("bot tutorial 12; wait 1");
+  Picture("save-notice-to-the-bridge");
+  Playtest::Run("bot tutorial 13");
+  arrowWatch.watching = false;
+  EXPECT_GT(arrowWatch.framesInSight, 0);
+  EXPECT_EQ(arrowWatch.hiddenByTheNotice, "");
+}
 
 // To the market and on to the bridge: the captain never stands in front of where the arrow leads.
 TEST_P(WorldLayout, TheCaptainSpeaksClearOfWhereTheArrowLeads) {
