@@ -90,19 +90,39 @@ void Bot::TakeTurn() {
   Playtest::Wait(kBreathSeconds);
 }
 
-std::optional<Vec2> Bot::Find(std::string_view control) {
-  std::optional<Vec2> frontmost;
+namespace {
+
+// The pixels of the frontmost control that is meant and can be pressed now.
+std::optional<Rect> Pressable(std::string_view control) {
+  std::optional<Rect> frontmost;
   for (const UiElement& element : UiInspector::Elements()) {
     const bool pressable = element.kind == UiElement::Kind::Tap && !element.covered && !element.disabled;
-    if (pressable && IsMeant(element, control)) frontmost = element.pixels.Center();
+    if (pressable && IsMeant(element, control)) frontmost = element.pixels;
   }
   return frontmost;
 }
 
+}  // namespace
+
+std::optional<Vec2> Bot::Find(std::string_view control) {
+  const std::optional<Rect> place = Pressable(control);
+  return place ? std::optional(place->Center()) : std::nullopt;
+}
+
 bool Bot::Tap(std::string_view control) {
-  const std::optional<Vec2> place = Find(control);
+  // A player taps what has come to rest: what springs in or slides is tapped once it stands still, or has
+  // gone.
+  constexpr int kMostFrames = Playtest::kFramesPerSecond;
+  std::optional<Rect> place = Pressable(control);
+  for (int frame = 0; place && frame < kMostFrames; ++frame) {
+    Playtest::Step();
+    const std::optional<Rect> next = Pressable(control);
+    const bool still = next && next->min == place->min && next->max == place->max;
+    place = next;
+    if (still) break;
+  }
   if (!place) return false;
-  Playtest::Tap(*place);
+  Playtest::Tap(place->Center());
   Playtest::Wait(kBreathSeconds);
   return true;
 }
