@@ -148,19 +148,24 @@ void ScoreFrom(int least) {
     species->WeightMultiplier = float(least) / species->MinWeight;
 }
 
+// Casts, fights the fish that bites and waits for the catch panel.
+void CatchTheNextFish(Bot& bot) {
+  const Ref<CatchingUI> game = Scenes::Find<CatchingUI>();
+  Playtest::Until("the cast button", CanCast, 5);
+  ASSERT_TRUE(AimAndCast(bot));
+  Playtest::Until("a bite", [&] { return game->IsPlaying(); }, 20);
+  Playtest::Wait(0.5);
+  ReelIn(bot);
+  Playtest::Until("the catch panel", [&] { return game->IsShowingCatch(); }, 5);
+}
+
 TEST_P(WorldLayout, TheCatchPanelShowsAnyPointsBesideTheSkillBadge) {
   Enter();
   Bot bot;
-  const Ref<CatchingUI> game = Scenes::Find<CatchingUI>();
   for (const int least : {100, 100000}) {
     SCOPED_TRACE(least);
     ScoreFrom(least);
-    Playtest::Until("the cast button", CanCast, 5);
-    ASSERT_TRUE(AimAndCast(bot));
-    Playtest::Until("a bite", [&] { return game->IsPlaying(); }, 20);
-    Playtest::Wait(0.5);
-    ReelIn(bot);
-    Playtest::Until("the catch panel", [&] { return game->IsShowingCatch(); }, 5);
+    ASSERT_NO_FATAL_FAILURE(CatchTheNextFish(bot));
     // Until the skill bonus has been counted on top.
     Playtest::Wait(4);
     Picture(fmt::format("catch-{}-points", least));
@@ -1164,16 +1169,10 @@ TEST_P(WorldLayout, TheSaveNoticeLiesClearOfTheCatchPanel) {
   Playtest::Wait(1);
   SendAllAway();
   Bot bot;
-  const Ref<CatchingUI> game = Scenes::Find<CatchingUI>();
   for (const Extreme& fish : TheCataloguesExtremes()) {
     SCOPED_TRACE(fmt::format("the {} fish", fish.name));
     BitesBring(fish);
-    Playtest::Until("the cast button", CanCast, 5);
-    ASSERT_TRUE(AimAndCast(bot));
-    Playtest::Until("a bite", [&] { return game->IsPlaying(); }, 20);
-    Playtest::Wait(0.5);
-    ReelIn(bot);
-    Playtest::Until("the catch panel", [&] { return game->IsShowingCatch(); }, 5);
+    ASSERT_NO_FATAL_FAILURE(CatchTheNextFish(bot));
     // Past the points' count and the notice's settling.
     Playtest::Wait(4);
     Picture(fmt::format("save-notice-catch-{}", fish.name));
