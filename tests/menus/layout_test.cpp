@@ -15,6 +15,7 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/popups/popup.h"
 #include "framework/popups/popup_manager.h"
+#include "framework/widgets/save_notice.h"
 #include "gamedata/currencies/currency_manager.h"
 #include "gamedata/rewards/reward_config_scriptable.h"
 #include "gamedata/running_game.h"
@@ -321,21 +322,34 @@ TEST_P(MenuLayout, TheSaveNoticeLiesClearOfThePagesTheBarsAndThePopupsButtons) {
 }
 
 // The trophy road fills the screen: while another copy holds the saves, the notice lies where the road's
-// title is, which steps aside, and hides nothing that the road shows, its boat and its Close the least.
+// title is, which steps aside, from the moment the road opens and while the boat sails on to the trophies won
+// since it was last seen, and hides nothing that the road shows, its boat and its Close the least.
 TEST_P(MenuLayout, OnTheTrophyRoadTheSaveNoticeTakesTheTitlesPlace) {
   const Playtest::Options options = At(AfterTutorial());
+  WriteSave(options, PlayerProfileManager::TESSEL_SAVE_FILE_NAME, R"({"Trophies":19})");
+  WriteSave(options, "TesselMetaTrophyRoadDataObject",
+            R"({"DisplayedTrophyCount":12,"MaxTrophiesReached":19,"DisplayedMaxTrophiesReached":12})");
   HoldTheDataDirectory(options);
   StartGame(options);
   Playtest::Wait(2);
-  // Past the boat's sailing to the trophies won, and the notice's settling.
-  Playtest::Run("tap Road/TrophyRoadButton; wait 6");
-  TakePicture("save_notice_trophy_road");
+  Playtest::Run("tap Road/TrophyRoadButton; wait 0.1");
   const Ref<SceneObject> road = Scenes::FindNamed("TrophyRoad");
   ASSERT_TRUE(road);
+  const Ref<SceneObject> panel = Scenes::FindNamed("SaveNotice")->FindDescendant("Panel");
+  const Ref<SceneObject> place = panel->Parent();
+  EXPECT_EQ(place->Name(), "AtTheTop");
+  const Ref<SceneObject> boat = road->FindDescendant("Boat");
+  // Past the boat's sailing.
+  for (int frame = 0; frame < 6 * Playtest::kFramesPerSecond; ++frame) {
+    Playtest::Step();
+    ASSERT_EQ(panel->Parent(), place) << "moved at frame " << frame;
+    ASSERT_FALSE(Overlap(UiRect::Of(*panel).ScreenRect(), UiRect::Of(*boat).ScreenRect()))
+        << "at frame " << frame;
+  }
+  TakePicture("save_notice_trophy_road");
   EXPECT_FALSE(road->Find("SafeArea/Banner")->IsActiveInHierarchy());
   EXPECT_TRUE(UiInspector::ShowsText("Catch record fish to win trophies!"));
-  ExpectTheSaveNoticeHidesNothing("trophy road",
-                                  {road->Find("SafeArea/CloseRoad"), road->FindDescendant("Boat")});
+  ExpectTheSaveNoticeHidesNothing("trophy road", {road->Find("SafeArea/CloseRoad"), boat});
 }
 
 // Over the main menu a reward's Claim lies in the notice's lane above the navigation bar: the notice makes

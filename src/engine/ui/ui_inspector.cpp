@@ -117,15 +117,17 @@ class Snapshot {
     const bool balloon = BalloonOver(item, text->Owner(), pixels->Center());
     // What takes a touch but is not drawn, such as a list's clear frame over a page, hides nothing: what is
     // drawn behind it may.
-    const UiItem* hit = FrontUiItem(_items, pixels->Center(), [](const UiItem& each) {
+    const auto drawn = [](const UiItem& each) {
       return each.takesTouches && Opacity(each) >= kFaintestVisible;
-    });
-    const bool covered = over(hit) || balloon;
+    };
+    const bool covered = over(FrontUiItem(_items, pixels->Center(), drawn)) || balloon;
+    const UiItem* hider = FrontUiItem(_items, pixels->Center(),
+                                      [&](const UiItem& each) { return drawn(each) && !IsVeil(each); });
     return UiElement{.object = text->Owner(),
                      .text = text->PlainText(),
                      .pixels = *pixels,
                      .covered = covered,
-                     .dimmed = covered && !balloon && !over(HiderAt(pixels->Center())),
+                     .dimmed = covered && !balloon && !over(hider),
                      .overflows = !text->Placed().fits};
   }
 

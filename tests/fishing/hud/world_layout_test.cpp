@@ -148,15 +148,22 @@ void ScoreFrom(int least) {
     species->WeightMultiplier = float(least) / species->MinWeight;
 }
 
-// Casts, fights the fish that bites and waits for the catch panel.
+// Casts, fights the fish that bites and waits for the catch panel; one that gets away is fished for again.
 void CatchTheNextFish(Bot& bot) {
+  constexpr int kAttempts = 4;
   const Ref<CatchingUI> game = Scenes::Find<CatchingUI>();
-  Playtest::Until("the cast button", CanCast, 5);
-  ASSERT_TRUE(AimAndCast(bot));
-  Playtest::Until("a bite", [&] { return game->IsPlaying(); }, 20);
-  Playtest::Wait(0.5);
-  ReelIn(bot);
-  Playtest::Until("the catch panel", [&] { return game->IsShowingCatch(); }, 5);
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    Playtest::Until("the cast button", CanCast, 5);
+    ASSERT_TRUE(AimAndCast(bot));
+    Playtest::Until("a bite", [&] { return game->IsPlaying(); }, 20);
+    Playtest::Wait(0.5);
+    ReelIn(bot);
+    Playtest::Until(
+        "the catch panel or the rod back",
+        [&] { return game->IsShowingCatch() || !PlayerCharacter::isFishing; }, 5);
+    if (game->IsShowingCatch()) return;
+  }
+  FAIL() << "every fish got away";
 }
 
 TEST_P(WorldLayout, TheCatchPanelShowsAnyPointsBesideTheSkillBadge) {
